@@ -1,0 +1,106 @@
+#pragma once
+
+#include "ObjectIndex.h"
+#include "model/ItemDocument.h"
+#include "platform/geometry.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace norvane {
+
+class Archive;
+class DesignJustification;
+class DiagramObject;
+class Entity;
+class Attribute;
+class Label;
+class Relationship;
+class VisibleArea;
+
+// The document of one diagram: owns every item in one ordered list (head = top-most), hands
+// out lookups, keeps the counters behind default names and the generated justification label,
+// and is the one place where items are added and destroyed.
+class NorvaneDoc : public ItemDocument {
+public:
+    using ObjectList = std::vector<std::unique_ptr<DiagramObject>>;
+
+    NorvaneDoc();
+    ~NorvaneDoc() override;
+    NorvaneDoc(const NorvaneDoc &) = delete;
+    NorvaneDoc &operator=(const NorvaneDoc &) = delete;
+
+    // ItemDocument
+    void SetModifiedFlag(bool modified) override { modified_ = modified; }
+    int32_t NextEntityNumber() override { return ++entityCount; }
+    int32_t NextRelationshipNumber() override { return ++relationshipCount; }
+    int32_t NextLabelNumber() override { return ++labelCount; }
+    int32_t NextJustificationNumber() override { return ++lastJustificationNumber; }
+    DiagramObject *FindObject(int32_t id) const override;
+    Entity *FindEntity(int32_t id) const override;
+    Attribute *FindAttribute(int32_t id) const override;
+    int32_t JustificationLabelId() const override { return justificationLabelId; }
+    bool HasItemAt(int32_t x, int32_t y, const DiagramObject *except) const override;
+
+    bool IsModified() const { return modified_; }
+
+    // Appends at the tail (the bottom of the stack) and takes ownership.
+    DiagramObject *AddObject(std::unique_ptr<DiagramObject> item);
+    template<typename T>
+    T *Add(std::unique_ptr<T> item) {
+        return static_cast<T *>(AddObject(std::move(item)));
+    }
+
+    Relationship *FindRelationship(int32_t id) const;
+    Label *FindLabel(int32_t id) const;
+    DesignJustification *FindJustification(int32_t id) const;
+    Entity *FindEntityByName(const std::string &name) const;
+
+    std::vector<Entity *> GetEntities() const;
+    std::vector<Relationship *> GetRelationships() const;
+    std::vector<Label *> GetLabels() const;
+    std::vector<DesignJustification *> GetJustifications() const;
+    const ObjectList &Objects() const { return objects_; }
+
+    void SelectAll(bool on);
+    void SelectInRect(const Rect &rect);
+    int MoveSelected(int32_t dx, int32_t dy);
+    void BringToFront(const DiagramObject *item);
+    void SendToBack(const DiagramObject *item);
+
+    void DeleteObject(int32_t id);
+    void DeleteSelected();
+    void ClearDeleteMarks();
+    void PurgeMarked();
+
+    void EnsureJustificationLabel(const VisibleArea &view);
+    void UpdateJustificationLabel();
+
+    // The whole diagram file: stores the document, or fills this empty document.
+    void Serialize(Archive &ar);
+
+    int32_t justificationLabelId = -1;
+    int32_t entityCount = 0;
+    int32_t relationshipCount = 0;
+    int32_t labelCount = 0;
+    int32_t lastJustificationNumber = 0;
+
+private:
+    void Store(Archive &ar);
+    void Load(Archive &ar);
+    void FinishLoad();
+    void RepairDuplicateIds();
+    void CascadeDelete(DiagramObject &item, bool &justificationDeleted);
+    void DropReferencesToMarked();
+    template<typename T>
+    std::vector<T *> ItemsOfType(ObjectType type) const;
+    template<typename T>
+    T *FindTyped(ObjectType type, int32_t id) const;
+
+    ObjectList objects_;
+    ObjectIndex index_;
+    bool modified_ = false;
+};
+
+} // namespace norvane

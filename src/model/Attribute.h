@@ -1,0 +1,52 @@
+#pragma once
+
+#include "DiagramObject.h"
+
+namespace norvane {
+
+// An attribute of an entity (listed inside the entity's box) or of a relationship (a free
+// text joined to the relationship's name by a line).
+class Attribute : public DiagramObject {
+public:
+    // With an owner, the attribute takes the owner's next default attribute name.
+    explicit Attribute(DiagramObject *owner = nullptr);
+
+    void Serialize(Archive &ar) override;
+    void ResolveReferences() override;
+    void SelectIfInside(const Rect &r) override;
+    void Move(int32_t dx, int32_t dy) override;
+    bool HitTest(Point p) const override;
+    Point GetCenter() const override;
+    void ExtendBounds(Rect &r) const override;
+    void DrawConnectors(Surface &surface, const DrawingTools &tools) override;
+    void Draw(Surface &surface, const DrawingTools &tools) override;
+    void DrawForExport(Surface &surface,
+                       Rect &bounds,
+                       bool connectorsPhase,
+                       const DrawingTools &tools) override;
+    int32_t GetClipboardSize() const override;
+    void WriteClipboard(ClipboardStream &stream) const override;
+    void ReadClipboard(ClipboardStream &stream) override;
+    void RelinkAfterPaste(const PasteMap &map) override;
+    ObjectType GetType() const override { return ObjectType::Attribute; }
+
+    bool IsRelationshipAttribute() const;
+    bool IsEntityAttribute() const;
+
+    DiagramObject *owner;
+    bool isPrimaryKey = false;
+    bool allowNull = false;
+    int32_t dataType = 0;
+    std::string name;
+    std::string length;
+    std::string width;
+    int32_t elementType = 0;
+    // Until the first drawing, an empty rectangle at the name's centre.
+    Rect textRect;
+    int32_t pendingOwnerId = -1;
+
+private:
+    int32_t OwnerId() const { return owner ? owner->id : -1; }
+};
+
+} // namespace norvane

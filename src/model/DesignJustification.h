@@ -1,0 +1,47 @@
+#pragma once
+
+#include "DiagramObject.h"
+
+namespace norvane {
+
+// A numbered circle placed beside the part of the diagram it explains; its text is read in
+// the editor and the report rather than on the canvas.
+class DesignJustification : public DiagramObject {
+public:
+    // With a document, takes the document's next justification number, otherwise the
+    // program-wide one.
+    explicit DesignJustification(ItemDocument *doc = nullptr);
+
+    void Serialize(Archive &ar) override;
+    void ResolveReferences() override {}
+    void SelectIfInside(const Rect &r) override;
+    void Move(int32_t dx, int32_t dy) override;
+    bool HitTest(Point p) const override;
+    Point GetCenter() const override { return {0, 0}; }
+    void ExtendBounds(Rect &r) const override;
+    void DrawConnectors(Surface &, const DrawingTools &) override {}
+    void Draw(Surface &surface, const DrawingTools &tools) override;
+    void DrawForExport(Surface &surface,
+                       Rect &bounds,
+                       bool connectorsPhase,
+                       const DrawingTools &tools) override;
+    int32_t GetClipboardSize() const override;
+    void WriteClipboard(ClipboardStream &stream) const override;
+    void ReadClipboard(ClipboardStream &stream) override;
+    ObjectType GetType() const override { return ObjectType::DesignJustification; }
+
+    std::string GetNumberText() const { return std::to_string(number); }
+    Rect Circle() const {
+        return {x - JustificationRadius,
+                y - JustificationRadius,
+                x + JustificationRadius,
+                y + JustificationRadius};
+    }
+
+    int32_t number;
+};
+
+// Numbers justifications made without a document; starts at 1.
+int32_t &NextJustificationNumber();
+
+} // namespace norvane

@@ -1,0 +1,133 @@
+#include "DiagramObject.h"
+
+#include "Archive.h"
+#include "ClipboardStream.h"
+#include "ItemDocument.h"
+#include "ObjectId.h"
+#include "VisibleArea.h"
+#include "platform/surface.h"
+
+namespace norvane {
+
+namespace {
+
+int32_t ReadStoredId(int32_t id, bool fromFile) {
+    if (id > MaxStoredObjectId) {
+        if (fromFile)
+            throw ArchiveError("identifier out of range");
+        throw PayloadError("identifier out of range");
+    }
+    RaiseNextObjectId(id);
+    return id;
+}
+
+int32_t FreeSpotStep(ObjectType type) {
+    switch (type) {
+    case ObjectType::Entity:
+        return EntityWidth + 10;
+    case ObjectType::Label:
+        return DefaultLabelWidth + 10;
+    case ObjectType::DesignJustification:
+        return 2 * JustificationRadius + 10;
+    default:
+        return 100;
+    }
+}
+
+} // namespace
+
+DiagramObject::DiagramObject()
+    : id(TakeObjectId()) {}
+
+void DiagramObject::Serialize(Archive &ar) {
+    if (ar.IsStoring()) {
+        ar.WriteInt(static_cast<int32_t>(GetType()));
+        ar.WriteInt(x);
+        ar.WriteInt(y);
+        ar.WriteInt(id);
+        ar.WriteLine(text);
+    } else {
+        x = ar.ReadInt();
+        y = ar.ReadInt();
+        id = ReadStoredId(ar.ReadInt(), true);
+        text = ar.ReadLine();
+    }
+}
+
+int32_t DiagramObject::GetClipboardSize() const {
+    return 20 + TextSize(text);
+}
+
+void DiagramObject::WriteClipboard(ClipboardStream &stream) const {
+    stream.PutInt(static_cast<int32_t>(GetType()));
+    stream.PutInt(id);
+    stream.PutInt(x);
+    stream.PutInt(y);
+    stream.PutText(text);
+}
+
+void DiagramObject::ReadClipboard(ClipboardStream &stream) {
+    id = ReadStoredId(stream.GetInt(), false);
+    x = stream.GetInt();
+    y = stream.GetInt();
+    text = stream.GetText();
+}
+
+void DiagramObject::RelinkAfterPaste(const PasteMap &) {}
+
+ObjectType DiagramObject::GetType() const {
+    return ObjectType::DiagramObject;
+}
+
+void DiagramObject::MarkModified() {
+    if (document)
+        document->SetModifiedFlag(true);
+}
+
+void DiagramObject::PlaceAtFreeSpot(const VisibleArea &view) {
+    const Rect area = view.VisibleDiagramRect().Inflated(-25);
+    const int32_t step = FreeSpotStep(GetType());
+    int32_t cx = area.left;
+    int32_t cy = area.top;
+    while (view.Document().HasItemAt(cx, cy, this)) {
+        cx += step;
+        if (cx > area.right) {
+            cx = area.left;
+            cy += 60;
+        }
+    }
+    MarkModified();
+    x = cx;
+    y = cy;
+}
+
+void DiagramObject::DrawItemForExport(Surface &surface, Rect &bounds, const DrawingTools &tools) {
+    exporting = true;
+    Draw(surface, tools);
+    exporting = false;
+    ExtendBounds(bounds);
+}
+
+void DiagramObject::DrawSelectionMarks(Surface &surface, const Rect &box) const {
+    if (!selected || exporting)
+        return;
+    surface.SelectStock(StockObject::BlackBrush);
+    const Point corners[] = {
+        {box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
+    for (const Point &c : corners) {
+        surface.Ellipse({c.x - SelectionMarkRadius,
+                         c.y - SelectionMarkRadius,
+                         c.x + SelectionMarkRadius,
+                         c.y + SelectionMarkRadius});
+    }
+}
+
+Rect DiagramObject::DrawCenteredText(Surface &surface, std::string_view s, Point anchor) {
+    Rect r{0, 0, 1, 1};
+    surface.DrawText(s, r, TextFormat::CalcRect | TextFormat::SingleLine);
+    r = r.Offset(anchor.x - r.Width() / 2, anchor.y - r.Height() / 2);
+    surface.DrawText(s, r, TextFormat::SingleLine | TextFormat::NoClip | TextFormat::Left);
+    return r;
+}
+
+} // namespace norvane

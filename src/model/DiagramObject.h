@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ObjectType.h"
+#include "platform/geometry.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace norvane {
+
+class Archive;
+class ClipboardStream;
+class ItemDocument;
+class PasteMap;
+class Surface;
+class VisibleArea;
+struct DrawingTools;
+
+constexpr int32_t EntityWidth = 90;
+constexpr int32_t JustificationRadius = 12;
+constexpr int32_t SelectionMarkRadius = 2;
+constexpr int32_t DefaultLabelWidth = 150;
+
+// Everything that stands on a diagram. The document owns every item; items refer to each
+// other by plain pointers in memory and by identifier in files and on the clipboard.
+class DiagramObject {
+public:
+    DiagramObject();
+    virtual ~DiagramObject() = default;
+    DiagramObject(const DiagramObject &) = delete;
+    DiagramObject &operator=(const DiagramObject &) = delete;
+
+    // Loading reads everything after the type code, which the document consumed to pick the
+    // class; storing writes the whole record.
+    virtual void Serialize(Archive &ar);
+    virtual void ResolveReferences() = 0;
+    virtual void SelectIfInside(const Rect &r) = 0;
+    virtual void Move(int32_t dx, int32_t dy) = 0;
+    virtual bool HitTest(Point p) const = 0;
+    virtual Point GetCenter() const = 0;
+    virtual void ExtendBounds(Rect &r) const = 0;
+    virtual void DrawConnectors(Surface &surface, const DrawingTools &tools) = 0;
+    virtual void Draw(Surface &surface, const DrawingTools &tools) = 0;
+    virtual void
+    DrawForExport(Surface &surface, Rect &bounds, bool connectorsPhase, const DrawingTools &tools)
+        = 0;
+    virtual int32_t GetClipboardSize() const;
+    virtual void WriteClipboard(ClipboardStream &stream) const;
+    // Reads everything after the type code, which the paster consumed.
+    virtual void ReadClipboard(ClipboardStream &stream);
+    virtual void RelinkAfterPaste(const PasteMap &map);
+    virtual ObjectType GetType() const;
+
+    void MarkModified();
+    void PlaceAtFreeSpot(const VisibleArea &view);
+
+    ItemDocument *document = nullptr;
+    int32_t id;
+    bool selected = false;
+    int32_t x = 0;
+    int32_t y = 0;
+    std::string text;
+    bool markedForDeletion = false;
+    bool exporting = false;
+
+protected:
+    // The item phase of an export drawing, shared by every item type.
+    void DrawItemForExport(Surface &surface, Rect &bounds, const DrawingTools &tools);
+    void DrawSelectionMarks(Surface &surface, const Rect &box) const;
+    // Measures text on one line and centres it on anchor; returns where it was drawn.
+    static Rect DrawCenteredText(Surface &surface, std::string_view text, Point anchor);
+    static int32_t TextSize(const std::string &s) { return static_cast<int32_t>(s.size()); }
+};
+
+} // namespace norvane

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "DiagramObject.h"
+
+#include <vector>
+
+namespace norvane {
+
+class Attribute;
+class Relationship;
+
+enum class EntityKind : int32_t { Weak = 0, Regular = 1 };
+
+// An entity type: a box with its name and its attribute list, optionally the supertype of a
+// generalization hierarchy drawn as a bar beneath it.
+class Entity : public DiagramObject {
+public:
+    // With a document, the entity takes the next default name of that document.
+    explicit Entity(ItemDocument *doc = nullptr);
+
+    void Serialize(Archive &ar) override;
+    void ResolveReferences() override;
+    void SelectIfInside(const Rect &r) override;
+    void Move(int32_t dx, int32_t dy) override;
+    bool HitTest(Point p) const override;
+    Point GetCenter() const override;
+    void ExtendBounds(Rect &r) const override;
+    void DrawConnectors(Surface &surface, const DrawingTools &tools) override;
+    void Draw(Surface &surface, const DrawingTools &tools) override;
+    void DrawForExport(Surface &surface,
+                       Rect &bounds,
+                       bool connectorsPhase,
+                       const DrawingTools &tools) override;
+    int32_t GetClipboardSize() const override;
+    void WriteClipboard(ClipboardStream &stream) const override;
+    void ReadClipboard(ClipboardStream &stream) override;
+    void RelinkAfterPaste(const PasteMap &map) override;
+    ObjectType GetType() const override { return ObjectType::Entity; }
+
+    void RemoveAttribute(int32_t attributeId);
+    void RemoveSupertype(int32_t entityId);
+    void RemoveSubtype(int32_t entityId);
+    bool HasSubtype(int32_t entityId) const;
+    bool HasRelationship(int32_t relationshipId) const;
+    void AddRelationship(Relationship *relationship);
+    void RemoveRelationship(int32_t relationshipId);
+    void SetSupertype(bool flag);
+    bool HitTestBar(Point p) const;
+    void MoveBar(int32_t dx, int32_t dy);
+
+    Rect Box() const { return {x, y, x + EntityWidth, y + height}; }
+    EntityKind Kind() const { return static_cast<EntityKind>(kind); }
+
+    std::vector<Attribute *> attributes;
+    std::vector<Entity *> supertypes;
+    std::vector<Entity *> subtypes;
+    bool isSupertype = false;
+    bool isDisjoint = false;
+    bool isComplete = false;
+    int32_t kind = static_cast<int32_t>(EntityKind::Regular);
+    std::string name;
+    std::vector<Relationship *> relationships;
+    int32_t barLeft = 0;
+    int32_t barRight = 0;
+    int32_t barY = 0;
+    bool recomputeBar = false;
+    int32_t height = 40;
+    std::vector<int32_t> pendingAttributeIds;
+    std::vector<int32_t> pendingSubtypeIds;
+    int32_t attributeCounter = 0;
+
+private:
+    void DrawHierarchy(Surface &surface, const DrawingTools &tools);
+    void AdoptSubtype(Entity *subtype);
+    struct ListMetrics {
+        int32_t normalHeight = 0;
+        int32_t keyHeight = 0;
+        int32_t sum = 0;
+    };
+    ListMetrics MeasureAttributeList(Surface &surface, const DrawingTools &tools) const;
+};
+
+} // namespace norvane

@@ -1,0 +1,166 @@
+#include "Label.h"
+
+#include "Archive.h"
+#include "ClipboardStream.h"
+#include "DrawingTools.h"
+#include "ItemDocument.h"
+#include "Options.h"
+#include "platform/surface.h"
+
+#include <utility>
+
+namespace norvane {
+
+namespace {
+constexpr int32_t MinimumSize = 10;
+}
+
+Label::Label(ItemDocument *doc) {
+    if (doc)
+        text = "Diagram Note " + std::to_string(doc->NextLabelNumber());
+}
+
+bool Label::IsJustificationLabel() const {
+    return document && document->JustificationLabelId() == id;
+}
+
+void Label::Serialize(Archive &ar) {
+    if (ar.IsStoring() && IsJustificationLabel()) {
+        // Its text is generated from the justifications and rebuilt after loading.
+        std::string generated;
+        std::swap(generated, text);
+        DiagramObject::Serialize(ar);
+        std::swap(generated, text);
+    } else {
+        DiagramObject::Serialize(ar);
+    }
+    if (ar.IsStoring()) {
+        ar.WriteInt(height);
+        ar.WriteInt(width);
+    } else {
+        height = ar.ReadInt();
+        width = ar.ReadInt();
+    }
+}
+
+void Label::SelectIfInside(const Rect &r) {
+    if (AppOptions().ShowLabels && !IsJustificationLabel() && Box().StrictlyInside(r))
+        selected = true;
+}
+
+void Label::Move(int32_t dx, int32_t dy) {
+    const auto handle = Handle();
+    if (handle == LabelHandle::None || handle == LabelHandle::Body) {
+        x += dx;
+        y += dy;
+    } else {
+        Resize(dx, dy);
+    }
+}
+
+void Label::Resize(int32_t dx, int32_t dy) {
+    const int32_t oldX = x;
+    const int32_t oldY = y;
+    const int32_t oldWidth = width;
+    const int32_t oldHeight = height;
+    const auto h = Handle();
+    if (h == LabelHandle::Left || h == LabelHandle::TopLeft || h == LabelHandle::BottomLeft) {
+        x += dx;
+        width -= dx;
+    }
+    if (h == LabelHandle::Top || h == LabelHandle::TopLeft || h == LabelHandle::TopRight) {
+        y += dy;
+        height -= dy;
+    }
+    if (h == LabelHandle::Right || h == LabelHandle::TopRight || h == LabelHandle::BottomRight)
+        width += dx;
+    if (h == LabelHandle::Bottom || h == LabelHandle::BottomRight || h == LabelHandle::BottomLeft)
+        height += dy;
+    // Reverting a too-small size keeps the opposite edge where it was.
+    if (width < MinimumSize) {
+        width = oldWidth;
+        x = oldX;
+    }
+    if (height < MinimumSize) {
+        height = oldHeight;
+        y = oldY;
+    }
+}
+
+bool Label::HitTest(Point p) const {
+    return AppOptions().ShowLabels && !IsJustificationLabel() && Box().Inflated(3).Contains(p);
+}
+
+void Label::ExtendBounds(Rect &r) const {
+    if (!IsJustificationLabel())
+        r.Include(Box());
+}
+
+void Label::Draw(Surface &surface, const DrawingTools &tools) {
+    if (!AppOptions().ShowLabels || IsJustificationLabel())
+        return;
+    surface.SelectStock(StockObject::BlackPen);
+    surface.SelectStock(StockObject::WhiteBrush);
+    surface.SelectFont(tools.Font(0, AppOptions().PrintingFlag));
+    if (hover || selected)
+        surface.Rectangle(Box());
+    DrawSelectionMarks(surface, Box());
+    Rect inner = Box().Inflated(-10);
+    surface.DrawText(text, inner, TextFormat::WordBreak | TextFormat::ExpandTabs);
+}
+
+void Label::DrawForExport(Surface &surface,
+                          Rect &bounds,
+                          bool connectorsPhase,
+                          const DrawingTools &tools) {
+    if (!connectorsPhase)
+        DrawItemForExport(surface, bounds, tools);
+}
+
+int32_t Label::GetClipboardSize() const {
+    return DiagramObject::GetClipboardSize() + 8;
+}
+
+void Label::WriteClipboard(ClipboardStream &stream) const {
+    DiagramObject::WriteClipboard(stream);
+    stream.PutInt(width);
+    stream.PutInt(height);
+}
+
+void Label::ReadClipboard(ClipboardStream &stream) {
+    DiagramObject::ReadClipboard(stream);
+    width = stream.GetInt();
+    height = stream.GetInt();
+}
+
+bool Label::HitTestHandles(Point p) {
+    if (!AppOptions().ShowLabels || IsJustificationLabel())
+        return false;
+    const int32_t r = x + width;
+    const int32_t b = y + height;
+    LabelHandle handle = LabelHandle::None;
+    if (Rect{x - 3, y - 3, r + 3, y + 3}.Contains(p))
+        handle = LabelHandle::Top;
+    if (Rect{x - 3, b - 3, r + 3, b + 3}.Contains(p))
+        handle = LabelHandle::Bottom;
+    if (Rect{x - 3, y - 3, x + 3, b + 3}.Contains(p)) {
+        handle = handle == LabelHandle::Top      ? LabelHandle::TopLeft
+                 : handle == LabelHandle::Bottom ? LabelHandle::BottomLeft
+                                                 : LabelHandle::Left;
+    }
+    if (Rect{r - 3, y - 3, r + 3, b + 3}.Contains(p)) {
+        handle = handle == LabelHandle::Top      ? LabelHandle::TopRight
+                 : handle == LabelHandle::Bottom ? LabelHandle::BottomRight
+                                                 : LabelHandle::Right;
+    }
+    if (handle == LabelHandle::None && Box().Contains(p))
+        handle = LabelHandle::Body;
+    grabbedHandle = static_cast<int32_t>(handle);
+    const bool over = handle != LabelHandle::None;
+    if (over == hover)
+        return false;
+    hover = over;
+    return true;
+}
+
+} // namespace norvane

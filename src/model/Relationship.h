@@ -1,0 +1,73 @@
+#pragma once
+
+#include "DiagramObject.h"
+#include "RelationshipEnd.h"
+
+#include <vector>
+
+namespace norvane {
+
+class Attribute;
+class Entity;
+
+enum class RelationshipKind : int32_t { Regular = 0, Identifying = 1 };
+
+// A binary relationship: its name at (x, y) and a line to the entity at each end, ending in
+// crow's-foot notation.
+class Relationship : public DiagramObject {
+public:
+    // With a document, the relationship takes the next default name of that document.
+    explicit Relationship(ItemDocument *doc = nullptr);
+
+    void Serialize(Archive &ar) override;
+    void ResolveReferences() override;
+    void SelectIfInside(const Rect &r) override;
+    void Move(int32_t dx, int32_t dy) override;
+    bool HitTest(Point p) const override;
+    Point GetCenter() const override { return {x, y}; }
+    void ExtendBounds(Rect &r) const override;
+    void DrawConnectors(Surface &surface, const DrawingTools &tools) override;
+    void Draw(Surface &surface, const DrawingTools &tools) override;
+    void DrawForExport(Surface &surface,
+                       Rect &bounds,
+                       bool connectorsPhase,
+                       const DrawingTools &tools) override;
+    int32_t GetClipboardSize() const override;
+    void WriteClipboard(ClipboardStream &stream) const override;
+    void ReadClipboard(ClipboardStream &stream) override;
+    void RelinkAfterPaste(const PasteMap &map) override;
+    ObjectType GetType() const override { return ObjectType::Relationship; }
+
+    void SetEnd1(Entity *e);
+    void SetEnd2(Entity *e);
+    void RemoveAttribute(int32_t attributeId);
+    void EntityMoved(const Entity *e, int32_t dx, int32_t dy);
+    int32_t HitTestEnds(Point p);
+    void DragEnd(Point p);
+    bool IsOneToOne() const;
+    bool IsOneToMany() const;
+
+    RelationshipEnd &End(int which) { return which == 1 ? end1 : end2; }
+    const RelationshipEnd &End(int which) const { return which == 1 ? end1 : end2; }
+    RelationshipKind Kind() const { return static_cast<RelationshipKind>(kind); }
+
+    RelationshipEnd end1;
+    RelationshipEnd end2;
+    std::string name;
+    int32_t kind = static_cast<int32_t>(RelationshipKind::Regular);
+    std::vector<Attribute *> attributes;
+    // Until the first drawing, an empty rectangle at the name's centre.
+    Rect textRect;
+    int32_t grabbedEnd = 0;
+    int32_t pendingEnd1Id = -1;
+    int32_t pendingEnd2Id = -1;
+    std::vector<int32_t> pendingAttributeIds;
+    int32_t attributeCounter = 0;
+
+private:
+    void SetEnd(RelationshipEnd &end, Entity *e);
+    void DrawEnd(Surface &surface, const DrawingTools &tools, RelationshipEnd &end, bool dashed);
+    int32_t SelectedAttributeCount() const;
+};
+
+} // namespace norvane

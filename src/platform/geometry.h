@@ -1,0 +1,49 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+namespace norvane {
+
+struct Point {
+    int32_t x = 0;
+    int32_t y = 0;
+
+    friend bool operator==(const Point &, const Point &) = default;
+};
+
+// Rectangles are (left, top, right, bottom); right and bottom lie outside the rectangle.
+struct Rect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+
+    int32_t Width() const { return right - left; }
+    int32_t Height() const { return bottom - top; }
+    bool Contains(Point p) const {
+        return left <= p.x && p.x < right && top <= p.y && p.y < bottom;
+    }
+    // Strictly inside `outer`, edges included: the rubber-band rule.
+    bool StrictlyInside(const Rect &outer) const {
+        return outer.left < left && right < outer.right && outer.top < top && bottom < outer.bottom;
+    }
+    Rect Inflated(int32_t d) const { return {left - d, top - d, right + d, bottom + d}; }
+    Rect Offset(int32_t dx, int32_t dy) const {
+        return {left + dx, top + dy, right + dx, bottom + dy};
+    }
+    void Include(const Rect &r) {
+        left = std::min(left, r.left);
+        top = std::min(top, r.top);
+        right = std::max(right, r.right);
+        bottom = std::max(bottom, r.bottom);
+    }
+
+    friend bool operator==(const Rect &, const Rect &) = default;
+};
+
+// Whether p lies inside the ellipse inscribed in box, as a filled elliptic region covers it:
+// the pixel at p belongs to the region when its centre lies inside the ellipse.
+bool EllipseContains(const Rect &box, Point p);
+
+} // namespace norvane

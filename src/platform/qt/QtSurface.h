@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/surface.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QPen>
+#include <QPoint>
+
+#include <vector>
+
+class QPainter;
+
+namespace norvane {
+
+// The drawing surface over a QPainter. Texts are drawn opaquely on white; fonts are sized so
+// that their line height matches the cell height the items ask for.
+class QtSurface : public Surface {
+public:
+    explicit QtSurface(QPainter &painter);
+
+    void SelectStock(StockObject object) override;
+    void SelectPen(const PenSpec &pen) override;
+    void SelectFont(const FontSpec &font) override;
+    void Rectangle(const Rect &box) override;
+    void Ellipse(const Rect &box) override;
+    void Polygon(const std::vector<Point> &points) override;
+    void MoveTo(Point p) override;
+    void LineTo(Point p) override;
+    Point CurrentPosition() const override { return current_; }
+    int DrawText(std::string_view text, Rect &rect, unsigned format) override;
+    void TextOutClipped(Point origin, const Rect &clip, std::string_view text) override;
+    int TextHeight() override;
+    void FillSolidRect(const Rect &box, uint32_t rgb) override;
+    void SetWindowOrigin(Point origin) override;
+
+    // The largest pixel size of family whose line height does not exceed cellHeight.
+    static QFont FontForCellHeight(const FontSpec &spec);
+
+private:
+    QPainter &painter_;
+    Point current_;
+};
+
+} // namespace norvane

@@ -1,0 +1,200 @@
+#include "ModelFixture.h"
+#include "document/NorvaneDoc.h"
+#include "model/Archive.h"
+#include "model/Attribute.h"
+#include "model/ClipboardStream.h"
+#include "model/DesignJustification.h"
+#include "model/Entity.h"
+#include "model/Label.h"
+#include "model/Relationship.h"
+
+namespace norvane::test {
+namespace {
+
+using namespace std::string_literals;
+
+std::string Hex(const std::string &bytes) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : bytes) {
+        if (!out.empty())
+            out += ' ';
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
+class RecordsTest : public ModelFixture {
+protected:
+    // A small diagram with every item type and every kind of reference, some selected.
+    void SetUp() override {
+        ModelFixture::SetUp();
+        super = doc.Add(std::make_unique<Entity>(&doc));
+        super->text = "comment";
+        sub1 = doc.Add(std::make_unique<Entity>(&doc));
+        sub2 = doc.Add(std::make_unique<Entity>(&doc));
+        super->subtypes = {sub1, sub2};
+        super->isSupertype = super->isComplete = true;
+        super->barY = 77;
+        sub2->selected = true;
+        key = doc.Add(std::make_unique<Attribute>(super));
+        key->isPrimaryKey = true;
+        key->dataType = 25;
+        key->elementType = 9;
+        key->length = "12";
+        super->attributes = {key};
+        rel = doc.Add(std::make_unique<Relationship>(&doc));
+        rel->SetEnd1(super);
+        rel->end1 = {super, 1, 2, 10, 20, 3, true};
+        rel->kind = 1;
+        relAttr = doc.Add(std::make_unique<Attribute>(rel));
+        relAttr->allowNull = true;
+        relAttr->width = "5";
+        relAttr->selected = true;
+        rel->attributes = {relAttr, key};
+        note = doc.Add(std::make_unique<Label>(&doc));
+        note->width = 90;
+        justification = doc.Add(std::make_unique<DesignJustification>(&doc));
+    }
+
+    NorvaneDoc doc;
+    Entity *super, *sub1, *sub2;
+    Attribute *key, *relAttr;
+    Relationship *rel;
+    Label *note;
+    DesignJustification *justification;
+};
+
+TEST_F(RecordsTest, LabelFileRecordMatchesTheWorkedExample) {
+    Label label;
+    label.id = 7;
+    label.x = 100;
+    label.y = 50;
+    label.text = "abc";
+    label.height = 40;
+    label.width = 160;
+    Archive ar;
+    label.Serialize(ar);
+    EXPECT_EQ(
+        Hex(ar.Bytes()),
+        "05 00 00 00 64 00 00 00 32 00 00 00 07 00 00 00 61 62 63 0A 28 00 00 00 A0 00 00 00");
+}
+
+TEST_F(RecordsTest, JustificationClipboardRecordMatchesTheWorkedExample) {
+    DesignJustification j;
+    j.id = 7;
+    j.x = 100;
+    j.y = 50;
+    j.text = "abc";
+    j.number = 3;
+    ClipboardStream stream(static_cast<size_t>(4 + j.GetClipboardSize()));
+    stream.PutInt(4 + j.GetClipboardSize());
+    j.WriteClipboard(stream);
+    EXPECT_EQ(Hex(stream.Bytes()),
+              "1F 00 00 00 06 00 00 00 07 00 00 00 64 00 00 00 32 00 00 00 03 00 00 00 61 62 63 "
+              "03 00 00 00");
+}
+
+TEST_F(RecordsTest, EntityFileRecordLayout) {
+    Entity e;
+    e.id = 3;
+    e.name = "E";
+    e.isSupertype = true;
+    e.isDisjoint = true;
+    e.kind = 0;
+    Archive ar;
+    e.Serialize(ar);
+    EXPECT_EQ(Hex(ar.Bytes()),
+              "02 00 00 00 00 00 00 00 00 00 00 00 03 00 00 00 0A 53 2D 44 28 00 00 00 00 00 00 00 "
+              "45 0A 00 00 00 00 00 00 00 00 00 00 00 00");
+}
+
+TEST_F(RecordsTest, ClipboardSizeIsWhatEachRecordWrites) {
+    for (const auto &item : doc.Objects()) {
+        const int32_t size = item->GetClipboardSize();
+        ClipboardStream stream(static_cast<size_t>(size));
+        item->WriteClipboard(stream);
+        EXPECT_EQ(stream.Offset(), static_cast<size_t>(size))
+            << "type " << static_cast<int>(item->GetType());
+    }
+}
+
+TEST_F(RecordsTest, ClipboardRecordsReadBackIntoPendingReferences) {
+    ClipboardStream out(static_cast<size_t>(super->GetClipboardSize() + rel->GetClipboardSize()
+                                            + key->GetClipboardSize()));
+    super->WriteClipboard(out);
+    rel->WriteClipboard(out);
+    key->WriteClipboard(out);
+
+    ClipboardStream in(out.Bytes());
+    ASSERT_EQ(in.GetInt(), 2);
+    Entity e;
+    e.ReadClipboard(in);
+    EXPECT_EQ(e.id, super->id);
+    EXPECT_EQ(e.text, "comment");
+    EXPECT_EQ(e.pendingAttributeIds, std::vector<int32_t>{key->id});
+    EXPECT_EQ(e.pendingSubtypeIds, std::vector<int32_t>{sub2->id}); // selected subtypes only
+    EXPECT_TRUE(e.isSupertype);
+    EXPECT_TRUE(e.isComplete);
+    EXPECT_FALSE(e.isDisjoint);
+    EXPECT_EQ(e.barY, 77);
+    EXPECT_EQ(e.height, 40); // not carried
+
+    ASSERT_EQ(in.GetInt(), 3);
+    Relationship r;
+    r.ReadClipboard(in);
+    EXPECT_EQ(r.pendingEnd1Id, super->id);
+    EXPECT_EQ(r.pendingEnd2Id, -1);
+    EXPECT_EQ(r.end1.participation, 2);
+    EXPECT_EQ(r.end1.side, 3);
+    EXPECT_TRUE(r.end1.fixed);
+    EXPECT_EQ(r.kind, 1);
+    EXPECT_EQ(r.pendingAttributeIds, std::vector<int32_t>{relAttr->id}); // selected ones only
+
+    ASSERT_EQ(in.GetInt(), 4);
+    Attribute a;
+    a.ReadClipboard(in);
+    EXPECT_EQ(a.pendingOwnerId, super->id);
+    EXPECT_TRUE(a.isPrimaryKey);
+    EXPECT_FALSE(a.allowNull);
+    EXPECT_EQ(a.dataType, 25);
+    EXPECT_EQ(a.elementType, 9);
+    EXPECT_EQ(a.length, "12");
+    EXPECT_EQ(in.Offset(), out.Bytes().size());
+}
+
+TEST_F(RecordsTest, ReadingAnIdentifierRaisesTheCounter) {
+    Label label;
+    label.id = 41;
+    Archive ar;
+    label.Serialize(ar);
+    ResetNextObjectId(41);
+    Archive in(ar.Bytes());
+    ASSERT_EQ(in.ReadInt(), 5);
+    Label loaded;
+    EXPECT_EQ(NextObjectId(), 42);
+    loaded.Serialize(in);
+    EXPECT_EQ(loaded.id, 41);
+    EXPECT_GE(NextObjectId(), 42);
+}
+
+TEST_F(RecordsTest, ImpossibleIdentifiersAreRejected) {
+    Label label;
+    label.id = INT32_MAX;
+    Archive ar;
+    label.Serialize(ar);
+    Archive in(ar.Bytes());
+    in.ReadInt();
+    Label loaded;
+    EXPECT_THROW(loaded.Serialize(in), ArchiveError);
+
+    ClipboardStream out(static_cast<size_t>(label.GetClipboardSize()));
+    label.WriteClipboard(out);
+    ClipboardStream clip(out.Bytes());
+    clip.GetInt();
+    EXPECT_THROW(loaded.ReadClipboard(clip), PayloadError);
+}
+
+} // namespace
+} // namespace norvane::test
