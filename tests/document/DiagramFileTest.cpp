@@ -1,0 +1,261 @@
+#include "document/DiagramFile.h"
+#include "ModelFixture.h"
+#include "SampleDiagram.h"
+#include "document/NorvaneDoc.h"
+#include "model/Archive.h"
+#include "model/Attribute.h"
+#include "model/DesignJustification.h"
+#include "model/Entity.h"
+#include "model/Label.h"
+#include "model/Relationship.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace norvane::test {
+namespace {
+
+using namespace std::string_literals;
+
+// Hand-made file bytes.
+class Bytes {
+public:
+    Bytes &Line(std::string_view s) {
+        bytes_ += s;
+        bytes_ += '\n';
+        return *this;
+    }
+    Bytes &Int(int32_t v) {
+        for (int i = 0; i < 4; ++i)
+            bytes_ += static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
+        return *this;
+    }
+    Bytes &Raw(std::string_view s) {
+        bytes_ += s;
+        return *this;
+    }
+    Bytes &Header(int32_t labelId, int32_t count) {
+        return Line(FileHeader).Int(labelId).Int(count);
+    }
+    Bytes &Common(int32_t type, int32_t id, std::string_view text = "") {
+        return Int(type).Int(0).Int(0).Int(id).Line(text);
+    }
+    Bytes &
+    Entity(int32_t id, std::vector<int32_t> attributes = {}, std::vector<int32_t> subs = {}) {
+        Common(2, id).Raw("---").Int(40).Int(1).Line("E" + std::to_string(id));
+        Int(static_cast<int32_t>(attributes.size()));
+        for (int32_t a : attributes)
+            Int(a);
+        Int(static_cast<int32_t>(subs.size()));
+        for (int32_t s : subs)
+            Int(s);
+        return Int(0);
+    }
+    Bytes &Relationship(int32_t id, int32_t end1, int32_t end2) {
+        Common(3, id).Int(end1).Int(1).Int(2).Int(0).Int(0).Int(0).Raw("-");
+        return Int(end2).Int(2).Int(1).Int(0).Int(0).Int(0).Raw("-").Line("R").Int(0).Int(0);
+    }
+    Bytes &Attribute(int32_t id, int32_t owner) {
+        return Common(4, id).Raw("--").Int(1).Line("A").Int(owner).Int(0).Line("").Line("");
+    }
+    Bytes &Label(int32_t id, std::string_view text = "") {
+        return Common(5, id, text).Int(40).Int(160);
+    }
+    Bytes &Justification(int32_t id, int32_t number, std::string_view text) {
+        return Common(6, id, text).Int(number);
+    }
+    const std::string &str() const { return bytes_; }
+
+private:
+    std::string bytes_;
+};
+
+class DiagramFileTest : public ModelFixture {
+protected:
+    static std::unique_ptr<NorvaneDoc> Load(const std::string &bytes) { return LoadDiagram(bytes); }
+};
+
+TEST_F(DiagramFileTest, EmptyDiagramLayout) {
+    NorvaneDoc doc;
+    EXPECT_EQ(StoreDiagram(doc), "Norvane Document File 10001\n\xff\xff\xff\xff\0\0\0\0"s);
+}
+
+TEST_F(DiagramFileTest, StoreThenLoadReproducesEveryFieldOrderAndReference) {
+    NorvaneDoc doc;
+    SampleDiagram d(doc);
+    d.studentName->text = "Two\nlines";
+    d.why2->text = "First line\r\nsecond\tline";
+    const std::string stored = StoreDiagram(doc);
+
+    auto loaded = Load(stored);
+    EXPECT_FALSE(loaded->IsModified());
+    // Storing again writes the same bytes: every stored field, the order and every
+    // reference (as identifiers) came back.
+    EXPECT_EQ(StoreDiagram(*loaded), stored);
+
+    const auto *student = loaded->FindEntity(d.student->id);
+    const auto *person = loaded->FindEntity(d.person->id);
+    const auto *enrols = loaded->FindRelationship(d.enrols->id);
+    ASSERT_TRUE(student && person && enrols);
+    EXPECT_EQ(student->attributes.size(), 2u);
+    EXPECT_EQ(student->attributes[1]->text, "Two\nlines");
+    EXPECT_EQ(student->attributes[0]->owner, student);
+    EXPECT_EQ(student->supertypes, std::vector<Entity *>{const_cast<Entity *>(person)});
+    EXPECT_EQ(person->subtypes.size(), 2u);
+    EXPECT_EQ(student->relationships,
+              std::vector<Relationship *>{const_cast<Relationship *>(enrols)});
+    EXPECT_EQ(enrols->end1.entity, student);
+    EXPECT_EQ(enrols->attributes.front()->owner, enrols);
+    EXPECT_EQ(enrols->attributeCounter, 1);
+    EXPECT_EQ(loaded->FindJustification(d.why2->id)->text, "First line\r\nsecond\tline");
+    EXPECT_EQ(loaded->FindLabel(loaded->justificationLabelId)->text,
+              "1\tStudents and teachers are people.\r\n2\tFirst line\r\nsecond\tline\r\n");
+    EXPECT_EQ(loaded->entityCount, 5);
+    EXPECT_EQ(loaded->relationshipCount, 2);
+    EXPECT_EQ(loaded->labelCount, 2);
+    EXPECT_EQ(loaded->lastJustificationNumber, 2);
+}
+
+TEST_F(DiagramFileTest, JustificationLabelIsStoredBlankAndRegenerated) {
+    NorvaneDoc doc;
+    SampleDiagram d(doc);
+    const Label *label = doc.FindLabel(doc.justificationLabelId);
+    const std::string generated = label->text;
+    const std::string stored = StoreDiagram(doc);
+    EXPECT_EQ(label->text, generated);
+    EXPECT_EQ(stored.find(generated), std::string::npos);
+    auto loaded = Load(stored);
+    EXPECT_EQ(loaded->FindLabel(doc.justificationLabelId)->text, generated);
+
+    const auto orphan = Load(Bytes().Header(9, 2).Label(9, "stale").Label(3, "kept").str());
+    EXPECT_EQ(orphan->justificationLabelId, -1);
+    ASSERT_EQ(orphan->Objects().size(), 1u);
+    EXPECT_EQ(orphan->Objects().front()->id, 3);
+}
+
+TEST_F(DiagramFileTest, EveryUnreadableFileIsRejected) {
+    NorvaneDoc doc;
+    SampleDiagram d(doc);
+    const std::string good = StoreDiagram(doc);
+    // Cut anywhere, the file is incomplete.
+    for (size_t cut = 0; cut < good.size(); ++cut)
+        EXPECT_THROW(Load(good.substr(0, cut)), ArchiveError) << "cut at " << cut;
+
+    struct Case {
+        const char *name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"trailing blank in header", "Norvane Document File 10001 \n" + good.substr(28)},
+        {"other version", "Norvane Document File 10002\n" + good.substr(28)},
+        {"two billion items", Bytes().Header(-1, 2000000000).Label(1).str()},
+        {"negative item count", Bytes().Header(-1, -1).str()},
+        {"huge attribute count",
+         Bytes()
+             .Header(-1, 1)
+             .Common(2, 1)
+             .Raw("---")
+             .Int(40)
+             .Int(1)
+             .Line("E")
+             .Int(0x7fffffff)
+             .str()},
+        {"identifier with no room after it", Bytes().Header(-1, 1).Label(0x7fffffff).str()},
+    };
+    for (const Case &c : cases)
+        EXPECT_THROW(Load(c.bytes), ArchiveError) << c.name;
+}
+
+TEST_F(DiagramFileTest, FlagsAreTrueOnlyForTheirUppercaseLetter) {
+    const auto doc = Load(Bytes()
+                              .Header(-1, 1)
+                              .Common(2, 1)
+                              .Raw("sCD")
+                              .Int(40)
+                              .Int(0)
+                              .Line("E")
+                              .Int(0)
+                              .Int(0)
+                              .Int(0)
+                              .str());
+    const Entity *e = doc->FindEntity(1);
+    EXPECT_FALSE(e->isSupertype);
+    EXPECT_TRUE(e->isComplete);
+    EXPECT_TRUE(e->isDisjoint);
+    EXPECT_EQ(e->Kind(), EntityKind::Weak);
+}
+
+TEST_F(DiagramFileTest, DanglingReferencesAreDropped) {
+    const auto doc = Load(Bytes()
+                              .Header(-1, 5)
+                              .Entity(1, {50, 3}, {60, 2})
+                              .Entity(2)
+                              .Attribute(3, 1)
+                              .Relationship(4, 70, -1)
+                              .Attribute(5, 80)
+                              .str());
+    const Entity *e = doc->FindEntity(1);
+    EXPECT_EQ(e->attributes.size(), 1u);
+    EXPECT_EQ(e->attributeCounter, 1);
+    EXPECT_EQ(e->subtypes.size(), 1u);
+    const Relationship *r = doc->FindRelationship(4);
+    EXPECT_EQ(r->end1.entity, nullptr);
+    EXPECT_EQ(r->end1.cardinality, 0); // named a missing entity: reset
+    EXPECT_EQ(r->end1.participation, 0);
+    EXPECT_EQ(r->end2.entity, nullptr);
+    EXPECT_EQ(r->end2.cardinality, 2); // stored as none: kept
+    EXPECT_EQ(r->end2.participation, 1);
+    EXPECT_EQ(doc->FindAttribute(5)->owner, nullptr);
+}
+
+TEST_F(DiagramFileTest, UnknownTypeCodesCountAsEmptyRecords) {
+    const auto doc = Load(Bytes().Header(-1, 3).Int(9).Label(4).Int(1).str());
+    ASSERT_EQ(doc->Objects().size(), 1u);
+    EXPECT_EQ(doc->Objects().front()->id, 4);
+}
+
+TEST_F(DiagramFileTest, DuplicateIdentifiersAreRepairedInListOrder) {
+    ResetNextObjectId(0);
+    // Items a(5) b(6) c(6) d(5): d shares a's identifier and c shares b's.
+    const auto doc
+        = Load(Bytes().Header(-1, 4).Label(5, "a").Label(6, "b").Label(6, "c").Label(5, "d").str());
+    std::vector<std::pair<std::string, int32_t>> ids;
+    for (const auto &item : doc->Objects())
+        ids.emplace_back(item->text, item->id);
+    const int32_t fresh = NextObjectId() - 2;
+    EXPECT_GT(fresh, 6);
+    EXPECT_EQ(ids,
+              (std::vector<std::pair<std::string, int32_t>>{
+                  {"a", 5}, {"b", 6}, {"c", fresh + 1}, {"d", fresh}}));
+    const auto again = Load(StoreDiagram(*doc));
+    EXPECT_EQ(again->FindLabel(fresh)->text, "d");
+}
+
+TEST_F(DiagramFileTest, DuplicateIdentifiersResolveToTheFirstListedItem) {
+    const auto doc
+        = Load(Bytes().Header(-1, 3).Attribute(7, 1).Entity(1, {7}).Attribute(7, 1).str());
+    const Entity *e = doc->FindEntity(1);
+    ASSERT_EQ(e->attributes.size(), 1u);
+    EXPECT_EQ(e->attributes.front(), doc->Objects().front().get());
+    EXPECT_EQ(e->attributes.front()->id, 7);
+}
+
+TEST_F(DiagramFileTest, RegressionInputsFromFuzzingAreRejectedOrLoaded) {
+    const std::filesystem::path dir = NORVANE_TEST_DATA "/fuzz";
+    if (!std::filesystem::exists(dir))
+        GTEST_SKIP() << "no regression inputs";
+    for (const auto &entry : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        try {
+            auto doc = Load(bytes.str());
+            StoreDiagram(*doc);
+        } catch (const ArchiveError &) {
+        }
+    }
+}
+
+} // namespace
+} // namespace norvane::test

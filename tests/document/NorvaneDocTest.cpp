@@ -1,0 +1,217 @@
+#include "document/NorvaneDoc.h"
+#include "ModelFixture.h"
+#include "SampleDiagram.h"
+#include "model/Attribute.h"
+#include "model/DesignJustification.h"
+#include "model/Entity.h"
+#include "model/Label.h"
+#include "model/Relationship.h"
+#include "model/VisibleArea.h"
+
+namespace norvane::test {
+namespace {
+
+class View : public VisibleArea {
+public:
+    View(const NorvaneDoc &doc, Rect area)
+        : doc_(doc)
+        , area_(area) {}
+    Rect VisibleDiagramRect() const override { return area_; }
+    const ItemDocument &Document() const override { return doc_; }
+
+private:
+    const NorvaneDoc &doc_;
+    Rect area_;
+};
+
+std::vector<int32_t> Ids(const NorvaneDoc &doc) {
+    std::vector<int32_t> ids;
+    for (const auto &item : doc.Objects())
+        ids.push_back(item->id);
+    return ids;
+}
+
+class NorvaneDocTest : public ModelFixture {
+protected:
+    NorvaneDoc doc;
+};
+
+TEST_F(NorvaneDocTest, NewDocumentIsEmptyAndUnmodified) {
+    EXPECT_TRUE(doc.Objects().empty());
+    EXPECT_EQ(doc.justificationLabelId, -1);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(NorvaneDocTest, StackingOrderFollowsTheList) {
+    auto *a = doc.Add(std::make_unique<Entity>());
+    auto *b = doc.Add(std::make_unique<Label>());
+    auto *c = doc.Add(std::make_unique<DesignJustification>());
+    EXPECT_EQ(Ids(doc), (std::vector<int32_t>{a->id, b->id, c->id}));
+    doc.BringToFront(c);
+    EXPECT_EQ(Ids(doc), (std::vector<int32_t>{c->id, a->id, b->id}));
+    doc.SendToBack(c);
+    EXPECT_EQ(Ids(doc), (std::vector<int32_t>{a->id, b->id, c->id}));
+    doc.SetModifiedFlag(false);
+    Entity stranger;
+    doc.BringToFront(&stranger);
+    EXPECT_EQ(Ids(doc), (std::vector<int32_t>{a->id, b->id, c->id}));
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(NorvaneDocTest, TypedLookupsOnlyFindTheirType) {
+    SampleDiagram d(doc);
+    EXPECT_EQ(doc.FindEntity(d.studentId->id), nullptr);
+    EXPECT_EQ(doc.FindObject(d.studentId->id), d.studentId);
+    EXPECT_EQ(doc.FindAttribute(d.studentId->id), d.studentId);
+    EXPECT_EQ(doc.FindRelationship(d.offers->id), d.offers);
+    EXPECT_EQ(doc.FindLabel(d.note->id), d.note);
+    EXPECT_EQ(doc.FindJustification(d.why2->id), d.why2);
+    EXPECT_EQ(doc.FindEntityByName("Course"), d.course);
+    EXPECT_EQ(doc.FindEntityByName("course"), nullptr);
+    EXPECT_EQ(doc.GetEntities().size(), 5u);
+    EXPECT_EQ(doc.GetRelationships().size(), 2u);
+    EXPECT_EQ(doc.GetLabels().size(), 2u);
+    EXPECT_EQ(doc.GetJustifications().size(), 2u);
+}
+
+TEST_F(NorvaneDocTest, SelectAllSkipsHiddenTypesAndKeepsTheirState) {
+    SampleDiagram d(doc);
+    d.grade->selected = true;
+    AppOptions().ShowAttributes = false;
+    doc.SelectAll(false);
+    EXPECT_FALSE(d.grade->selected);
+    d.grade->selected = true;
+    d.studentId->selected = false;
+    doc.SelectAll(true);
+    EXPECT_TRUE(d.grade->selected);
+    EXPECT_FALSE(d.studentId->selected);
+    EXPECT_TRUE(d.student->selected);
+    EXPECT_TRUE(doc.FindLabel(doc.justificationLabelId)->selected);
+}
+
+TEST_F(NorvaneDocTest, JustificationLabelTextListsEveryJustification) {
+    auto *one = doc.Add(std::make_unique<DesignJustification>(&doc));
+    auto *two = doc.Add(std::make_unique<DesignJustification>(&doc));
+    one->text = "a";
+    two->text = "b";
+    doc.EnsureJustificationLabel(View(doc, {40, 30, 400, 300}));
+    const Label *label = doc.FindLabel(doc.justificationLabelId);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, "1\ta\r\n2\tb\r\n");
+    EXPECT_EQ(label->x, 40);
+    EXPECT_EQ(label->y, 30);
+}
+
+TEST_F(NorvaneDocTest, DeletingTheLastJustificationDropsTheLabelUntilItIsEnsuredAgain) {
+    SampleDiagram d(doc);
+    const int32_t firstLabel = doc.justificationLabelId;
+    doc.DeleteObject(d.why1->id);
+    EXPECT_EQ(doc.FindLabel(firstLabel)->text, "2\tA section is known by its course.\r\n");
+    doc.DeleteObject(d.why2->id);
+    EXPECT_EQ(doc.justificationLabelId, -1);
+    EXPECT_EQ(doc.FindObject(firstLabel), nullptr);
+
+    auto *again = doc.Add(std::make_unique<DesignJustification>(&doc));
+    doc.EnsureJustificationLabel(View(doc, {160, 120, 600, 500}));
+    ASSERT_NE(doc.justificationLabelId, -1);
+    EXPECT_NE(doc.justificationLabelId, firstLabel);
+    const Label *label = doc.FindLabel(doc.justificationLabelId);
+    EXPECT_EQ(label->x, 160);
+    EXPECT_EQ(label->y, 120);
+    EXPECT_EQ(label->text, std::to_string(again->number) + "\tDesign Justification3\r\n");
+}
+
+TEST_F(NorvaneDocTest, DeletingAnEntityTakesItsAttributesAndEmptiesRelationshipEnds) {
+    SampleDiagram d(doc);
+    const int32_t nameId = d.studentName->id;
+    doc.DeleteObject(d.student->id);
+    EXPECT_EQ(doc.FindObject(nameId), nullptr);
+    EXPECT_EQ(doc.FindEntity(d.course->id), d.course);
+    EXPECT_EQ(d.enrols->end1.entity, nullptr);
+    EXPECT_EQ(d.enrols->end1.cardinality, 0);
+    EXPECT_EQ(d.enrols->end1.participation, 0);
+    EXPECT_EQ(d.enrols->end2.entity, d.course);
+    EXPECT_EQ(d.enrols->end2.cardinality, 2);
+    EXPECT_EQ(d.person->subtypes, std::vector<Entity *>{d.teacher});
+}
+
+TEST_F(NorvaneDocTest, DeletingASupertypeLeavesItsSubtypesWithoutIt) {
+    SampleDiagram d(doc);
+    doc.DeleteObject(d.person->id);
+    EXPECT_TRUE(d.student->supertypes.empty());
+    EXPECT_TRUE(d.teacher->supertypes.empty());
+    EXPECT_EQ(doc.GetEntities().size(), 4u);
+}
+
+TEST_F(NorvaneDocTest, DeletingARelationshipTakesItsAttributesOnly) {
+    SampleDiagram d(doc);
+    const int32_t gradeId = d.grade->id;
+    doc.DeleteObject(d.enrols->id);
+    EXPECT_EQ(doc.FindObject(gradeId), nullptr);
+    EXPECT_FALSE(d.student->HasRelationship(d.enrols->id));
+    EXPECT_TRUE(d.course->HasRelationship(d.offers->id));
+    EXPECT_EQ(d.course->relationships.size(), 1u);
+}
+
+TEST_F(NorvaneDocTest, DeletingAnAttributeLeavesItsOwner) {
+    SampleDiagram d(doc);
+    doc.DeleteObject(d.studentId->id);
+    EXPECT_EQ(d.student->attributes, std::vector<Attribute *>{d.studentName});
+    auto *loose = doc.Add(std::make_unique<Attribute>());
+    doc.DeleteObject(loose->id);
+    EXPECT_EQ(doc.FindObject(loose->id), nullptr);
+}
+
+TEST_F(NorvaneDocTest, DeleteSelectedSparesTheJustificationLabel) {
+    SampleDiagram d(doc);
+    AppOptions().ShowDJs = false; // the justifications stay, and with them their label
+    doc.SelectAll(true);
+    doc.DeleteSelected();
+    EXPECT_EQ(Ids(doc), (std::vector<int32_t>{d.why1->id, d.why2->id, doc.justificationLabelId}));
+    EXPECT_FALSE(doc.Objects().back()->selected);
+}
+
+TEST_F(NorvaneDocTest, DeleteSelectedWithOnlyTheLabelSelectedDeletesNothing) {
+    SampleDiagram d(doc);
+    const size_t count = doc.Objects().size();
+    doc.FindLabel(doc.justificationLabelId)->selected = true;
+    doc.DeleteSelected();
+    EXPECT_EQ(doc.Objects().size(), count);
+    EXPECT_FALSE(doc.FindLabel(doc.justificationLabelId)->selected);
+}
+
+TEST_F(NorvaneDocTest, DeletingAnUnknownIdentifierOnlyMarksModified) {
+    SampleDiagram d(doc);
+    const size_t count = doc.Objects().size();
+    doc.SetModifiedFlag(false);
+    doc.DeleteObject(987654);
+    EXPECT_EQ(doc.Objects().size(), count);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+// An attribute that names an owner which does not list it (possible in a hand-made file) must
+// not be left pointing at a deleted owner.
+TEST_F(NorvaneDocTest, DeletionDropsReferencesTheCascadeCannotSee) {
+    SampleDiagram d(doc);
+    auto *stray = doc.Add(std::make_unique<Attribute>(d.course));
+    auto *sharedEnd = doc.Add(std::make_unique<Relationship>());
+    sharedEnd->SetEnd1(d.course);
+    sharedEnd->SetEnd2(d.course);
+    sharedEnd->SetEnd1(d.section); // the course no longer lists it, though end 2 holds it
+    doc.DeleteObject(d.course->id);
+    EXPECT_EQ(stray->owner, nullptr);
+    EXPECT_EQ(sharedEnd->end2.entity, nullptr);
+}
+
+TEST_F(NorvaneDocTest, RubberBandSelectsShownItemsStrictlyInside) {
+    SampleDiagram d(doc);
+    d.why1->selected = true;
+    doc.SelectInRect({50, 50, 160, 200});
+    EXPECT_TRUE(d.student->selected);
+    EXPECT_TRUE(d.studentId->selected);
+    EXPECT_FALSE(d.course->selected);
+    EXPECT_FALSE(d.why1->selected);
+}
+
+} // namespace
+} // namespace norvane::test
