@@ -243,8 +243,7 @@ TEST_F(DiagramFileTest, DuplicateIdentifiersResolveToTheFirstListedItem) {
 
 TEST_F(DiagramFileTest, RegressionInputsFromFuzzingAreRejectedOrLoaded) {
     const std::filesystem::path dir = NORVANE_TEST_DATA "/fuzz";
-    if (!std::filesystem::exists(dir))
-        GTEST_SKIP() << "no regression inputs";
+    ASSERT_TRUE(std::filesystem::exists(dir));
     for (const auto &entry : std::filesystem::directory_iterator(dir)) {
         std::ifstream in(entry.path(), std::ios::binary);
         std::stringstream bytes;

@@ -206,7 +206,7 @@ TEST_F(NorvaneDocTest, DeletionDropsReferencesTheCascadeCannotSee) {
 TEST_F(NorvaneDocTest, RubberBandSelectsShownItemsStrictlyInside) {
     SampleDiagram d(doc);
     d.why1->selected = true;
-    doc.SelectInRect({50, 50, 160, 200});
+    doc.SelectInRect({150, 290, 260, 360});
     EXPECT_TRUE(d.student->selected);
     EXPECT_TRUE(d.studentId->selected);
     EXPECT_FALSE(d.course->selected);

@@ -1,0 +1,88 @@
+#include "ModelFixture.h"
+#include "SampleDiagram.h"
+#include "document/NorvaneDoc.h"
+#include "model/DesignJustification.h"
+#include "model/Entity.h"
+#include "platform/qt/QtSurface.h"
+
+#include <QDir>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+namespace norvane::test {
+namespace {
+
+// Renders the way the canvas does: connectors of every item, then every item, tail to head;
+// twice, so that sizes measured while drawing are current in the picture.
+QImage Render(NorvaneDoc &doc, const DrawingTools &tools, QSize size)
+{
+    QImage image;
+    for (int pass = 0; pass < 2; ++pass) {
+        image = QImage(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QtSurface surface(painter);
+        const auto &objects = doc.Objects();
+        for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+            (*it)->DrawConnectors(surface, tools);
+        for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+            (*it)->Draw(surface, tools);
+    }
+    return image;
+}
+
+bool IsDark(const QImage &image, int x, int y) { return qGray(image.pixel(x, y)) < 100; }
+
+using PictureTest = ModelFixture;
+
+TEST_F(PictureTest, FontsMatchTheRequestedCellHeight)
+{
+    for (const FontSpec &spec : tools.fonts) {
+        const QFont font = QtSurface::FontForCellHeight(spec);
+        const int height = QFontMetrics(font).height();
+        EXPECT_LE(height, spec.cellHeight) << spec.cellHeight << " " << spec.weight;
+        EXPECT_GE(height, spec.cellHeight - 2) << spec.cellHeight << " " << spec.weight;
+    }
+}
+
+TEST_F(PictureTest, SampleDiagramDrawsThroughQPainter)
+{
+    NorvaneDoc doc;
+    SampleDiagram d(doc);
+    d.student->selected = true;
+    const QImage image = Render(doc, tools, QSize(800, 620));
+
+    const QString dir = qEnvironmentVariable("NORVANE_PICTURE_DIR", QDir::tempPath());
+    QDir().mkpath(dir);
+    ASSERT_TRUE(image.save(dir + QStringLiteral("/sample-diagram.png")));
+
+    // The Student box: outline on its left edge, white inside, header line at y + 29.
+    const int sx = d.student->x;
+    const int sy = d.student->y;
+    EXPECT_TRUE(IsDark(image, sx, sy + 10));
+    EXPECT_FALSE(IsDark(image, sx + 3, sy + 27));
+    EXPECT_TRUE(IsDark(image, sx + 70, sy + 29));
+    EXPECT_EQ(d.student->height, 2 * QFontMetrics(QtSurface::FontForCellHeight(tools.fonts[0])).height() + 41);
+    // The weak Section box has its top-left corner cut.
+    EXPECT_TRUE(IsDark(image, d.section->x + 3, d.section->y + 3));
+    // The thick hierarchy bar under Person, 4 units high.
+    const int barMid = (d.person->barLeft + d.person->barRight) / 2 + 7;
+    EXPECT_TRUE(IsDark(image, barMid, d.person->barY - 1));
+    EXPECT_TRUE(IsDark(image, barMid, d.person->barY + 1));
+    // Selection marks on the Student corners.
+    EXPECT_TRUE(IsDark(image, sx + EntityWidth, sy));
+    // The justification circle outline.
+    EXPECT_TRUE(IsDark(image, d.why1->x - JustificationRadius, d.why1->y));
+}
+
+} // namespace
+} // namespace norvane::test
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -44,13 +44,13 @@ Relationship *AddRelationship(NorvaneDoc &doc, const char *name, Entity *a, Enti
 } // namespace
 
 SampleDiagram::SampleDiagram(NorvaneDoc &doc) {
-    student = AddEntity(doc, "Student", 60, 60);
+    student = AddEntity(doc, "Student", 160, 300);
     student->text = "Someone enrolled";
-    course = AddEntity(doc, "Course", 420, 60);
-    section = AddEntity(doc, "Section", 420, 260);
+    course = AddEntity(doc, "Course", 420, 300);
+    section = AddEntity(doc, "Section", 420, 480);
     section->kind = static_cast<int32_t>(EntityKind::Weak);
-    person = AddEntity(doc, "Person", 60, 330);
-    teacher = AddEntity(doc, "Teacher", 180, 480);
+    person = AddEntity(doc, "Person", 90, 60);
+    teacher = AddEntity(doc, "Teacher", 20, 300);
 
     studentId = AddAttribute(doc, student, "StudentId", true, 1);
     studentName = AddAttribute(doc, student, "Name", false, 9);
@@ -67,7 +67,7 @@ SampleDiagram::SampleDiagram(NorvaneDoc &doc) {
     person->SetSupertype(true);
     person->isDisjoint = true;
     person->isComplete = true;
-    person->barY = 450;
+    person->barY = 230;
 
     enrols = AddRelationship(doc, "Enrols", student, course);
     enrols->end1.cardinality = static_cast<int32_t>(Cardinality::One);
@@ -86,24 +86,24 @@ SampleDiagram::SampleDiagram(NorvaneDoc &doc) {
     offers->end2.participation = static_cast<int32_t>(Participation::Mandatory);
     offers->end2.fixed = true;
     offers->end2.attachX = 465;
-    offers->end2.attachY = 245;
+    offers->end2.attachY = 465;
     offers->end2.side = static_cast<int32_t>(AttachSide::Top);
 
     note = doc.Add(std::make_unique<Label>(&doc));
     note->text = "Sections exist only\r\nwithin their course.";
-    note->x = 600;
-    note->y = 380;
+    note->x = 580;
+    note->y = 420;
     note->width = 160;
     note->height = 70;
 
     why1 = doc.Add(std::make_unique<DesignJustification>(&doc));
     why1->text = "Students and teachers are people.";
-    why1->x = 30;
-    why1->y = 320;
+    why1->x = 60;
+    why1->y = 80;
     why2 = doc.Add(std::make_unique<DesignJustification>(&doc));
     why2->text = "A section is known by its course.";
     why2->x = 560;
-    why2->y = 250;
+    why2->y = 480;
 
     auto *label = doc.Add(std::make_unique<Label>());
     label->x = label->y = 0;

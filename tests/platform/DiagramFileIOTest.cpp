@@ -1,0 +1,107 @@
+#include "ModelFixture.h"
+#include "SampleDiagram.h"
+#include "document/DiagramFile.h"
+#include "document/NorvaneDoc.h"
+#include "platform/qt/DiagramFileIO.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace norvane::test {
+namespace {
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+class DiagramFileIOTest : public ModelFixture {
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath(QStringLiteral("design.erd"));
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the old file's bytes");
+    }
+
+    QTemporaryDir dir;
+    QString path;
+};
+
+TEST_F(DiagramFileIOTest, SaveThenOpenRoundTrips)
+{
+    NorvaneDoc doc;
+    SampleDiagram d(doc);
+    QString error;
+    ASSERT_TRUE(SaveDiagramFile(doc, path, &error)) << error.toStdString();
+    EXPECT_FALSE(doc.IsModified());
+    auto loaded = LoadDiagramFile(path, &error);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(StoreDiagram(*loaded), StoreDiagram(doc));
+}
+
+TEST_F(DiagramFileIOTest, UnreadableFilesGiveTheFixedMessage)
+{
+    QString error;
+    EXPECT_FALSE(LoadDiagramFile(path, &error));
+    EXPECT_EQ(error.toStdString(), InvalidFileMessage);
+    error.clear();
+    EXPECT_FALSE(LoadDiagramFile(dir.filePath(QStringLiteral("missing.erd")), &error));
+    EXPECT_EQ(error.toStdString(), InvalidFileMessage);
+}
+
+// A write that fails part-way (here: the file-size limit, which binds even root) must leave
+// the old file untouched and the document modified.
+TEST_F(DiagramFileIOTest, FailedSaveKeepsTheOldFileAndReportsTheReason)
+{
+    NorvaneDoc doc;
+    SampleDiagram d(doc);
+    doc.SetModifiedFlag(false);
+    const QByteArray before = ReadAll(path);
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString error;
+    const bool ok = SaveDiagramFile(doc, path, &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(error.contains(QStringLiteral("design.erd"))) << error.toStdString();
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("design.erd")});
+}
+
+TEST_F(DiagramFileIOTest, SaveIntoAReadOnlyFolderFails)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "folder permissions do not bind root";
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    NorvaneDoc doc;
+    SampleDiagram d(doc);
+    const QByteArray before = ReadAll(path);
+    QString error;
+    EXPECT_FALSE(SaveDiagramFile(doc, path, &error));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+} // namespace
+} // namespace norvane::test
