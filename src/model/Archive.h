@@ -29,6 +29,7 @@ public:
     Archive();
     // An archive that loads from bytes; the bytes must outlive it.
     explicit Archive(std::string_view bytes);
+    explicit Archive(std::string &&) = delete;
 
     bool IsStoring() const { return storing_; }
     bool IsLoading() const { return !storing_; }

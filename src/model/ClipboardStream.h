@@ -23,6 +23,7 @@ public:
     explicit ClipboardStream(size_t size);
     // For reading: the bytes must outlive the stream.
     explicit ClipboardStream(std::string_view payload);
+    explicit ClipboardStream(std::string &&) = delete;
 
     void PutInt(int32_t value);
     void PutBool(bool value);

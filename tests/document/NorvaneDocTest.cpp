@@ -146,9 +146,10 @@ TEST_F(NorvaneDocTest, DeletingASupertypeLeavesItsSubtypesWithoutIt) {
 TEST_F(NorvaneDocTest, DeletingARelationshipTakesItsAttributesOnly) {
     SampleDiagram d(doc);
     const int32_t gradeId = d.grade->id;
-    doc.DeleteObject(d.enrols->id);
+    const int32_t enrolsId = d.enrols->id;
+    doc.DeleteObject(enrolsId);
     EXPECT_EQ(doc.FindObject(gradeId), nullptr);
-    EXPECT_FALSE(d.student->HasRelationship(d.enrols->id));
+    EXPECT_FALSE(d.student->HasRelationship(enrolsId));
     EXPECT_TRUE(d.course->HasRelationship(d.offers->id));
     EXPECT_EQ(d.course->relationships.size(), 1u);
 }
@@ -157,9 +158,9 @@ TEST_F(NorvaneDocTest, DeletingAnAttributeLeavesItsOwner) {
     SampleDiagram d(doc);
     doc.DeleteObject(d.studentId->id);
     EXPECT_EQ(d.student->attributes, std::vector<Attribute *>{d.studentName});
-    auto *loose = doc.Add(std::make_unique<Attribute>());
-    doc.DeleteObject(loose->id);
-    EXPECT_EQ(doc.FindObject(loose->id), nullptr);
+    const int32_t looseId = doc.Add(std::make_unique<Attribute>())->id;
+    doc.DeleteObject(looseId);
+    EXPECT_EQ(doc.FindObject(looseId), nullptr);
 }
 
 TEST_F(NorvaneDocTest, DeleteSelectedSparesTheJustificationLabel) {

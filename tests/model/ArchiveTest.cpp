@@ -43,7 +43,8 @@ TEST(ArchiveTest, IntegersAreLittleEndianAndFlagsExactLetters) {
     out.WriteFlag('S', true);
     out.WriteFlag('S', false);
     EXPECT_EQ(out.Bytes(), "\xfe\xff\xff\xff\x04\x03\x02\x01S-"s);
-    Archive in(out.Bytes() + "s");
+    const std::string withLowercase = out.Bytes() + "s";
+    Archive in(withLowercase);
     EXPECT_EQ(in.ReadInt(), -2);
     EXPECT_EQ(in.ReadInt(), 0x01020304);
     EXPECT_TRUE(in.ReadFlag('S'));
@@ -95,7 +96,8 @@ TEST(ClipboardStreamTest, WritesExactlyAndNeverReadsPastItsLimit) {
     limited.SetLimit(6);
     limited.GetInt();
     EXPECT_THROW(limited.GetText(), PayloadError);
-    ClipboardStream two("\x02\x00\x00\x00\x00\x00\x00\x00"s);
+    const std::string twos = "\x02\x00\x00\x00"s;
+    ClipboardStream two(twos);
     EXPECT_FALSE(two.GetBool()); // only 1 reads as true
 }
 

@@ -16,8 +16,7 @@ namespace {
 
 // Renders the way the canvas does: connectors of every item, then every item, tail to head;
 // twice, so that sizes measured while drawing are current in the picture.
-QImage Render(NorvaneDoc &doc, const DrawingTools &tools, QSize size)
-{
+QImage Render(NorvaneDoc &doc, const DrawingTools &tools, QSize size) {
     QImage image;
     for (int pass = 0; pass < 2; ++pass) {
         image = QImage(size, QImage::Format_RGB32);
@@ -33,12 +32,13 @@ QImage Render(NorvaneDoc &doc, const DrawingTools &tools, QSize size)
     return image;
 }
 
-bool IsDark(const QImage &image, int x, int y) { return qGray(image.pixel(x, y)) < 100; }
+bool IsDark(const QImage &image, int x, int y) {
+    return qGray(image.pixel(x, y)) < 100;
+}
 
 using PictureTest = ModelFixture;
 
-TEST_F(PictureTest, FontsMatchTheRequestedCellHeight)
-{
+TEST_F(PictureTest, FontsMatchTheRequestedCellHeight) {
     for (const FontSpec &spec : tools.fonts) {
         const QFont font = QtSurface::FontForCellHeight(spec);
         const int height = QFontMetrics(font).height();
@@ -47,8 +47,7 @@ TEST_F(PictureTest, FontsMatchTheRequestedCellHeight)
     }
 }
 
-TEST_F(PictureTest, SampleDiagramDrawsThroughQPainter)
-{
+TEST_F(PictureTest, SampleDiagramDrawsThroughQPainter) {
     NorvaneDoc doc;
     SampleDiagram d(doc);
     d.student->selected = true;
@@ -64,7 +63,8 @@ TEST_F(PictureTest, SampleDiagramDrawsThroughQPainter)
     EXPECT_TRUE(IsDark(image, sx, sy + 10));
     EXPECT_FALSE(IsDark(image, sx + 3, sy + 27));
     EXPECT_TRUE(IsDark(image, sx + 70, sy + 29));
-    EXPECT_EQ(d.student->height, 2 * QFontMetrics(QtSurface::FontForCellHeight(tools.fonts[0])).height() + 41);
+    EXPECT_EQ(d.student->height,
+              2 * QFontMetrics(QtSurface::FontForCellHeight(tools.fonts[0])).height() + 41);
     // The weak Section box has its top-left corner cut.
     EXPECT_TRUE(IsDark(image, d.section->x + 3, d.section->y + 3));
     // The thick hierarchy bar under Person, 4 units high.
@@ -80,8 +80,7 @@ TEST_F(PictureTest, SampleDiagramDrawsThroughQPainter)
 } // namespace
 } // namespace norvane::test
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
