@@ -3,7 +3,8 @@
 
 #include <cstdio>
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Norvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(NORVANE_VERSION));

@@ -5,13 +5,15 @@
 
 namespace norvane {
 
-std::string StoreDiagram(NorvaneDoc &doc) {
+std::string StoreDiagram(NorvaneDoc &doc)
+{
     Archive ar;
     doc.Serialize(ar);
     return ar.Bytes();
 }
 
-std::unique_ptr<NorvaneDoc> LoadDiagram(std::string_view bytes) {
+std::unique_ptr<NorvaneDoc> LoadDiagram(std::string_view bytes)
+{
     auto doc = std::make_unique<NorvaneDoc>();
     Archive ar(bytes);
     doc->Serialize(ar);

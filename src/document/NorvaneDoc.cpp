@@ -22,7 +22,8 @@ NorvaneDoc::NorvaneDoc() = default;
 
 NorvaneDoc::~NorvaneDoc() = default;
 
-DiagramObject *NorvaneDoc::AddObject(std::unique_ptr<DiagramObject> item) {
+DiagramObject *NorvaneDoc::AddObject(std::unique_ptr<DiagramObject> item)
+{
     DiagramObject *raw = item.get();
     raw->document = this;
     objects_.push_back(std::move(item));
@@ -31,36 +32,44 @@ DiagramObject *NorvaneDoc::AddObject(std::unique_ptr<DiagramObject> item) {
     return raw;
 }
 
-DiagramObject *NorvaneDoc::FindObject(int32_t id) const {
+DiagramObject *NorvaneDoc::FindObject(int32_t id) const
+{
     return index_.Find(id);
 }
 
 template<typename T>
-T *NorvaneDoc::FindTyped(ObjectType type, int32_t id) const {
+T *NorvaneDoc::FindTyped(ObjectType type, int32_t id) const
+{
     return static_cast<T *>(index_.Find(type, id));
 }
 
-Entity *NorvaneDoc::FindEntity(int32_t id) const {
+Entity *NorvaneDoc::FindEntity(int32_t id) const
+{
     return FindTyped<Entity>(ObjectType::Entity, id);
 }
 
-Attribute *NorvaneDoc::FindAttribute(int32_t id) const {
+Attribute *NorvaneDoc::FindAttribute(int32_t id) const
+{
     return FindTyped<Attribute>(ObjectType::Attribute, id);
 }
 
-Relationship *NorvaneDoc::FindRelationship(int32_t id) const {
+Relationship *NorvaneDoc::FindRelationship(int32_t id) const
+{
     return FindTyped<Relationship>(ObjectType::Relationship, id);
 }
 
-Label *NorvaneDoc::FindLabel(int32_t id) const {
+Label *NorvaneDoc::FindLabel(int32_t id) const
+{
     return FindTyped<Label>(ObjectType::Label, id);
 }
 
-DesignJustification *NorvaneDoc::FindJustification(int32_t id) const {
+DesignJustification *NorvaneDoc::FindJustification(int32_t id) const
+{
     return FindTyped<DesignJustification>(ObjectType::DesignJustification, id);
 }
 
-Entity *NorvaneDoc::FindEntityByName(const std::string &name) const {
+Entity *NorvaneDoc::FindEntityByName(const std::string &name) const
+{
     for (const auto &item : objects_) {
         if (item->GetType() == ObjectType::Entity && static_cast<Entity &>(*item).name == name)
             return static_cast<Entity *>(item.get());
@@ -68,14 +77,16 @@ Entity *NorvaneDoc::FindEntityByName(const std::string &name) const {
     return nullptr;
 }
 
-bool NorvaneDoc::HasItemAt(int32_t x, int32_t y, const DiagramObject *except) const {
+bool NorvaneDoc::HasItemAt(int32_t x, int32_t y, const DiagramObject *except) const
+{
     return std::any_of(objects_.begin(), objects_.end(), [&](const auto &item) {
         return item.get() != except && item->x == x && item->y == y;
     });
 }
 
 template<typename T>
-std::vector<T *> NorvaneDoc::ItemsOfType(ObjectType type) const {
+std::vector<T *> NorvaneDoc::ItemsOfType(ObjectType type) const
+{
     std::vector<T *> items;
     for (const auto &item : objects_) {
         if (item->GetType() == type)
@@ -84,23 +95,28 @@ std::vector<T *> NorvaneDoc::ItemsOfType(ObjectType type) const {
     return items;
 }
 
-std::vector<Entity *> NorvaneDoc::GetEntities() const {
+std::vector<Entity *> NorvaneDoc::GetEntities() const
+{
     return ItemsOfType<Entity>(ObjectType::Entity);
 }
 
-std::vector<Relationship *> NorvaneDoc::GetRelationships() const {
+std::vector<Relationship *> NorvaneDoc::GetRelationships() const
+{
     return ItemsOfType<Relationship>(ObjectType::Relationship);
 }
 
-std::vector<Label *> NorvaneDoc::GetLabels() const {
+std::vector<Label *> NorvaneDoc::GetLabels() const
+{
     return ItemsOfType<Label>(ObjectType::Label);
 }
 
-std::vector<DesignJustification *> NorvaneDoc::GetJustifications() const {
+std::vector<DesignJustification *> NorvaneDoc::GetJustifications() const
+{
     return ItemsOfType<DesignJustification>(ObjectType::DesignJustification);
 }
 
-void NorvaneDoc::SelectAll(bool on) {
+void NorvaneDoc::SelectAll(bool on)
+{
     const Options &options = AppOptions();
     for (const auto &item : objects_) {
         if (!on) {
@@ -132,13 +148,15 @@ void NorvaneDoc::SelectAll(bool on) {
     }
 }
 
-void NorvaneDoc::SelectInRect(const Rect &rect) {
+void NorvaneDoc::SelectInRect(const Rect &rect)
+{
     SelectAll(false);
     for (const auto &item : objects_)
         item->SelectIfInside(rect);
 }
 
-int NorvaneDoc::MoveSelected(int32_t dx, int32_t dy) {
+int NorvaneDoc::MoveSelected(int32_t dx, int32_t dy)
+{
     int moved = 0;
     for (const auto &item : objects_) {
         if (item->selected) {
@@ -149,7 +167,8 @@ int NorvaneDoc::MoveSelected(int32_t dx, int32_t dy) {
     return moved;
 }
 
-void NorvaneDoc::BringToFront(const DiagramObject *item) {
+void NorvaneDoc::BringToFront(const DiagramObject *item)
+{
     SetModifiedFlag(true);
     const auto found = std::find_if(
         objects_.begin(), objects_.end(), [&](const auto &o) { return o->id == item->id; });
@@ -160,7 +179,8 @@ void NorvaneDoc::BringToFront(const DiagramObject *item) {
         index_.Rebuild(objects_);
 }
 
-void NorvaneDoc::SendToBack(const DiagramObject *item) {
+void NorvaneDoc::SendToBack(const DiagramObject *item)
+{
     SetModifiedFlag(true);
     const auto found = std::find_if(
         objects_.begin(), objects_.end(), [&](const auto &o) { return o->id == item->id; });
@@ -171,12 +191,14 @@ void NorvaneDoc::SendToBack(const DiagramObject *item) {
         index_.Rebuild(objects_);
 }
 
-void NorvaneDoc::ClearDeleteMarks() {
+void NorvaneDoc::ClearDeleteMarks()
+{
     for (const auto &item : objects_)
         item->markedForDeletion = false;
 }
 
-void NorvaneDoc::CascadeDelete(DiagramObject &item, bool &justificationDeleted) {
+void NorvaneDoc::CascadeDelete(DiagramObject &item, bool &justificationDeleted)
+{
     item.markedForDeletion = true;
     switch (item.GetType()) {
     case ObjectType::Entity: {
@@ -231,7 +253,8 @@ void NorvaneDoc::CascadeDelete(DiagramObject &item, bool &justificationDeleted) 
     }
 }
 
-void NorvaneDoc::DeleteObject(int32_t id) {
+void NorvaneDoc::DeleteObject(int32_t id)
+{
     ClearDeleteMarks();
     bool justificationDeleted = false;
     if (DiagramObject *item = FindObject(id))
@@ -241,7 +264,8 @@ void NorvaneDoc::DeleteObject(int32_t id) {
         UpdateJustificationLabel();
 }
 
-void NorvaneDoc::DeleteSelected() {
+void NorvaneDoc::DeleteSelected()
+{
     for (;;) {
         DiagramObject *target = nullptr;
         for (const auto &item : objects_) {
@@ -262,7 +286,8 @@ void NorvaneDoc::DeleteSelected() {
 // back (an attribute naming an owner that does not list it, a relationship still attached to
 // an entity that no longer lists it). The cascade cannot see those pointers, so before marked
 // items are destroyed every surviving item lets go of them.
-void NorvaneDoc::DropReferencesToMarked() {
+void NorvaneDoc::DropReferencesToMarked()
+{
     auto marked = [](const DiagramObject *o) { return o && o->markedForDeletion; };
     for (const auto &item : objects_) {
         if (item->markedForDeletion)
@@ -297,7 +322,8 @@ void NorvaneDoc::DropReferencesToMarked() {
     }
 }
 
-void NorvaneDoc::PurgeMarked() {
+void NorvaneDoc::PurgeMarked()
+{
     SetModifiedFlag(true);
     if (std::none_of(
             objects_.begin(), objects_.end(), [](const auto &o) { return o->markedForDeletion; }))
@@ -307,7 +333,8 @@ void NorvaneDoc::PurgeMarked() {
     index_.Rebuild(objects_);
 }
 
-void NorvaneDoc::EnsureJustificationLabel(const VisibleArea &view) {
+void NorvaneDoc::EnsureJustificationLabel(const VisibleArea &view)
+{
     if (justificationLabelId == -1) {
         auto label = std::make_unique<Label>();
         const Rect visible = view.VisibleDiagramRect();
@@ -318,7 +345,8 @@ void NorvaneDoc::EnsureJustificationLabel(const VisibleArea &view) {
     UpdateJustificationLabel();
 }
 
-void NorvaneDoc::UpdateJustificationLabel() {
+void NorvaneDoc::UpdateJustificationLabel()
+{
     if (justificationLabelId == -1)
         return;
     Label *label = FindLabel(justificationLabelId);
@@ -336,14 +364,16 @@ void NorvaneDoc::UpdateJustificationLabel() {
     }
 }
 
-void NorvaneDoc::Serialize(Archive &ar) {
+void NorvaneDoc::Serialize(Archive &ar)
+{
     if (ar.IsStoring())
         Store(ar);
     else
         Load(ar);
 }
 
-void NorvaneDoc::Store(Archive &ar) {
+void NorvaneDoc::Store(Archive &ar)
+{
     ar.WriteLine(FileHeader);
     ar.WriteInt(justificationLabelId);
     ar.WriteInt(static_cast<int32_t>(objects_.size()));
@@ -353,7 +383,8 @@ void NorvaneDoc::Store(Archive &ar) {
 
 namespace {
 
-std::unique_ptr<DiagramObject> NewItemOfType(int32_t type) {
+std::unique_ptr<DiagramObject> NewItemOfType(int32_t type)
+{
     switch (static_cast<ObjectType>(type)) {
     case ObjectType::Entity:
         return std::make_unique<Entity>();
@@ -372,7 +403,8 @@ std::unique_ptr<DiagramObject> NewItemOfType(int32_t type) {
 
 } // namespace
 
-void NorvaneDoc::Load(Archive &ar) {
+void NorvaneDoc::Load(Archive &ar)
+{
     if (ar.ReadLine() != FileHeader)
         throw ArchiveError("not a diagram file");
     justificationLabelId = ar.ReadInt();
@@ -389,7 +421,8 @@ void NorvaneDoc::Load(Archive &ar) {
     FinishLoad();
 }
 
-void NorvaneDoc::FinishLoad() {
+void NorvaneDoc::FinishLoad()
+{
     // A label identifier that names no label would keep an unrelated item from ever being
     // deleted by selection; it refers to nothing, so it is dropped.
     if (justificationLabelId != -1 && !FindLabel(justificationLabelId))
@@ -407,10 +440,12 @@ void NorvaneDoc::FinishLoad() {
 
 // The first-listed item of a repeated identifier keeps it; each later one gets a fresh
 // identifier, handed out group by group in the list order of the items that keep theirs.
-void NorvaneDoc::RepairDuplicateIds() {
+void NorvaneDoc::RepairDuplicateIds()
+{
     if (!index_.HasDuplicates())
         return;
-    const Label *justificationLabel = FindLabel(justificationLabelId);
+    const Label *justificationLabel
+        = justificationLabelId == -1 ? nullptr : FindLabel(justificationLabelId);
     std::unordered_map<int32_t, std::vector<DiagramObject *>> sharing;
     for (const auto &item : objects_)
         sharing[item->id].push_back(item.get());

@@ -22,7 +22,8 @@ class VisibleArea;
 // The document of one diagram: owns every item in one ordered list (head = top-most), hands
 // out lookups, keeps the counters behind default names and the generated justification label,
 // and is the one place where items are added and destroyed.
-class NorvaneDoc : public ItemDocument {
+class NorvaneDoc : public ItemDocument
+{
 public:
     using ObjectList = std::vector<std::unique_ptr<DiagramObject>>;
 
@@ -48,7 +49,8 @@ public:
     // Appends at the tail (the bottom of the stack) and takes ownership.
     DiagramObject *AddObject(std::unique_ptr<DiagramObject> item);
     template<typename T>
-    T *Add(std::unique_ptr<T> item) {
+    T *Add(std::unique_ptr<T> item)
+    {
         return static_cast<T *>(AddObject(std::move(item)));
     }
 

@@ -4,7 +4,8 @@
 
 namespace norvane {
 
-void ObjectIndex::Rebuild(const std::vector<std::unique_ptr<DiagramObject>> &objects) {
+void ObjectIndex::Rebuild(const std::vector<std::unique_ptr<DiagramObject>> &objects)
+{
     byId_.clear();
     byTypedId_.clear();
     hasDuplicates_ = false;
@@ -14,18 +15,21 @@ void ObjectIndex::Rebuild(const std::vector<std::unique_ptr<DiagramObject>> &obj
         Append(item.get());
 }
 
-void ObjectIndex::Append(DiagramObject *item) {
+void ObjectIndex::Append(DiagramObject *item)
+{
     if (!byId_.emplace(item->id, item).second)
         hasDuplicates_ = true;
     byTypedId_.emplace(TypedKey(item->GetType(), item->id), item);
 }
 
-DiagramObject *ObjectIndex::Find(int32_t id) const {
+DiagramObject *ObjectIndex::Find(int32_t id) const
+{
     const auto found = byId_.find(id);
     return found == byId_.end() ? nullptr : found->second;
 }
 
-DiagramObject *ObjectIndex::Find(ObjectType type, int32_t id) const {
+DiagramObject *ObjectIndex::Find(ObjectType type, int32_t id) const
+{
     const auto found = byTypedId_.find(TypedKey(type, id));
     return found == byTypedId_.end() ? nullptr : found->second;
 }

@@ -13,7 +13,8 @@ class DiagramObject;
 
 // Finds items by identifier, and by identifier and type, the way a scan of the object list
 // from its head would: the first item in list order wins.
-class ObjectIndex {
+class ObjectIndex
+{
 public:
     void Rebuild(const std::vector<std::unique_ptr<DiagramObject>> &objects);
     // For an item appended at the tail of the list.
@@ -26,7 +27,8 @@ public:
     bool HasDuplicates() const { return hasDuplicates_; }
 
 private:
-    static uint64_t TypedKey(ObjectType type, int32_t id) {
+    static uint64_t TypedKey(ObjectType type, int32_t id)
+    {
         return (static_cast<uint64_t>(type) << 32) | static_cast<uint32_t>(id);
     }
 

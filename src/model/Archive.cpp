@@ -3,23 +3,28 @@
 namespace norvane {
 
 Archive::Archive()
-    : storing_(true) {}
+    : storing_(true)
+{}
 
 Archive::Archive(std::string_view bytes)
     : storing_(false)
-    , input_(bytes) {}
+    , input_(bytes)
+{}
 
-void Archive::WriteInt(int32_t value) {
+void Archive::WriteInt(int32_t value)
+{
     const auto bits = static_cast<uint32_t>(value);
     for (int shift = 0; shift < 32; shift += 8)
         output_.push_back(static_cast<char>((bits >> shift) & 0xFFu));
 }
 
-void Archive::WriteFlag(char letter, bool value) {
+void Archive::WriteFlag(char letter, bool value)
+{
     output_.push_back(value ? letter : '-');
 }
 
-void Archive::WriteLine(std::string_view text) {
+void Archive::WriteLine(std::string_view text)
+{
     for (char c : text) {
         if (c == '\r')
             c = StoredCarriageReturn;
@@ -30,12 +35,14 @@ void Archive::WriteLine(std::string_view text) {
     output_.push_back('\n');
 }
 
-void Archive::Require(size_t bytes) const {
+void Archive::Require(size_t bytes) const
+{
     if (Remaining() < bytes)
         throw ArchiveError("unexpected end of file");
 }
 
-int32_t Archive::ReadInt() {
+int32_t Archive::ReadInt()
+{
     Require(4);
     uint32_t bits = 0;
     for (int i = 0; i < 4; ++i)
@@ -44,12 +51,14 @@ int32_t Archive::ReadInt() {
     return static_cast<int32_t>(bits);
 }
 
-bool Archive::ReadFlag(char letter) {
+bool Archive::ReadFlag(char letter)
+{
     Require(1);
     return input_[offset_++] == letter;
 }
 
-std::string Archive::ReadLine() {
+std::string Archive::ReadLine()
+{
     std::string text;
     for (;;) {
         Require(1);
@@ -67,7 +76,8 @@ std::string Archive::ReadLine() {
     return text;
 }
 
-int32_t Archive::ReadCount(size_t bytesEach) {
+int32_t Archive::ReadCount(size_t bytesEach)
+{
     const int32_t count = ReadInt();
     if (count < 0)
         throw ArchiveError("negative count");

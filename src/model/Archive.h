@@ -9,7 +9,8 @@
 namespace norvane {
 
 // Raised when a stored diagram cannot be read: wrong header, truncated or damaged contents.
-class ArchiveError : public std::runtime_error {
+class ArchiveError : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };
@@ -20,7 +21,8 @@ public:
 // A text line cannot hold a line break, so line breaks inside a text are stored as the
 // otherwise unused control bytes 0x1D (carriage return) and 0x1E (line feed). Texts without
 // line breaks are stored byte for byte.
-class Archive {
+class Archive
+{
 public:
     static constexpr char StoredCarriageReturn = '\x1d';
     static constexpr char StoredLineFeed = '\x1e';

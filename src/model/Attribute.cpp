@@ -13,7 +13,8 @@
 namespace norvane {
 
 Attribute::Attribute(DiagramObject *owner_)
-    : owner(owner_) {
+    : owner(owner_)
+{
     int32_t number = 0;
     if (owner && owner->GetType() == ObjectType::Entity)
         number = ++static_cast<Entity *>(owner)->attributeCounter;
@@ -23,15 +24,18 @@ Attribute::Attribute(DiagramObject *owner_)
         name = "Attribute" + std::to_string(number);
 }
 
-bool Attribute::IsRelationshipAttribute() const {
+bool Attribute::IsRelationshipAttribute() const
+{
     return owner && owner->GetType() == ObjectType::Relationship;
 }
 
-bool Attribute::IsEntityAttribute() const {
+bool Attribute::IsEntityAttribute() const
+{
     return owner && owner->GetType() == ObjectType::Entity;
 }
 
-void Attribute::Serialize(Archive &ar) {
+void Attribute::Serialize(Archive &ar)
+{
     DiagramObject::Serialize(ar);
     if (ar.IsStoring()) {
         ar.WriteFlag('N', allowNull);
@@ -55,11 +59,13 @@ void Attribute::Serialize(Archive &ar) {
     }
 }
 
-void Attribute::ResolveReferences() {
+void Attribute::ResolveReferences()
+{
     owner = document->FindObject(pendingOwnerId);
 }
 
-void Attribute::SelectIfInside(const Rect &r) {
+void Attribute::SelectIfInside(const Rect &r)
+{
     if (!AppOptions().ShowAttributes)
         return;
     if (IsEntityAttribute()) {
@@ -71,7 +77,8 @@ void Attribute::SelectIfInside(const Rect &r) {
     }
 }
 
-void Attribute::Move(int32_t dx, int32_t dy) {
+void Attribute::Move(int32_t dx, int32_t dy)
+{
     if (!IsRelationshipAttribute())
         return;
     MarkModified();
@@ -79,22 +86,26 @@ void Attribute::Move(int32_t dx, int32_t dy) {
     y += dy;
 }
 
-bool Attribute::HitTest(Point p) const {
+bool Attribute::HitTest(Point p) const
+{
     return IsRelationshipAttribute() && AppOptions().ShowAttributes && textRect.Contains(p);
 }
 
-Point Attribute::GetCenter() const {
+Point Attribute::GetCenter() const
+{
     if (IsEntityAttribute())
         return {0, 0};
     return {x, y};
 }
 
-void Attribute::ExtendBounds(Rect &r) const {
+void Attribute::ExtendBounds(Rect &r) const
+{
     if (IsRelationshipAttribute())
         r.Include(textRect.Inflated(5));
 }
 
-void Attribute::DrawConnectors(Surface &surface, const DrawingTools &) {
+void Attribute::DrawConnectors(Surface &surface, const DrawingTools &)
+{
     const Options &options = AppOptions();
     if (!IsRelationshipAttribute() || !options.ShowAttributes || !options.ShowRelationships)
         return;
@@ -103,7 +114,8 @@ void Attribute::DrawConnectors(Surface &surface, const DrawingTools &) {
     surface.LineTo({x, y});
 }
 
-void Attribute::Draw(Surface &surface, const DrawingTools &tools) {
+void Attribute::Draw(Surface &surface, const DrawingTools &tools)
+{
     if (!IsRelationshipAttribute() || (!AppOptions().ShowAttributes && !exporting))
         return;
     surface.SelectStock(StockObject::WhiteBrush);
@@ -116,7 +128,8 @@ void Attribute::Draw(Surface &surface, const DrawingTools &tools) {
 void Attribute::DrawForExport(Surface &surface,
                               Rect &bounds,
                               bool connectorsPhase,
-                              const DrawingTools &tools) {
+                              const DrawingTools &tools)
+{
     if (!IsRelationshipAttribute())
         return;
     if (connectorsPhase) {
@@ -130,12 +143,14 @@ void Attribute::DrawForExport(Surface &surface,
     }
 }
 
-int32_t Attribute::GetClipboardSize() const {
+int32_t Attribute::GetClipboardSize() const
+{
     return DiagramObject::GetClipboardSize() + TextSize(name) + TextSize(length) + TextSize(width)
            + 32;
 }
 
-void Attribute::WriteClipboard(ClipboardStream &stream) const {
+void Attribute::WriteClipboard(ClipboardStream &stream) const
+{
     DiagramObject::WriteClipboard(stream);
     stream.PutInt(OwnerId());
     stream.PutBool(isPrimaryKey);
@@ -147,7 +162,8 @@ void Attribute::WriteClipboard(ClipboardStream &stream) const {
     stream.PutText(width);
 }
 
-void Attribute::ReadClipboard(ClipboardStream &stream) {
+void Attribute::ReadClipboard(ClipboardStream &stream)
+{
     DiagramObject::ReadClipboard(stream);
     pendingOwnerId = stream.GetInt();
     isPrimaryKey = stream.GetBool();
@@ -160,7 +176,8 @@ void Attribute::ReadClipboard(ClipboardStream &stream) {
     textRect = {x, y, x, y};
 }
 
-void Attribute::RelinkAfterPaste(const PasteMap &map) {
+void Attribute::RelinkAfterPaste(const PasteMap &map)
+{
     owner = map.Find(pendingOwnerId);
 }
 

@@ -6,7 +6,8 @@ namespace norvane {
 
 // An attribute of an entity (listed inside the entity's box) or of a relationship (a free
 // text joined to the relationship's name by a line).
-class Attribute : public DiagramObject {
+class Attribute : public DiagramObject
+{
 public:
     // With an owner, the attribute takes the owner's next default attribute name.
     explicit Attribute(DiagramObject *owner = nullptr);

@@ -7,22 +7,27 @@ namespace norvane {
 ClipboardStream::ClipboardStream(size_t size)
     : block_(size, '\xff')
     , data_(block_)
-    , limit_(size) {}
+    , limit_(size)
+{}
 
 ClipboardStream::ClipboardStream(std::string_view payload)
     : data_(payload)
-    , limit_(payload.size()) {}
+    , limit_(payload.size())
+{}
 
-void ClipboardStream::SetLimit(size_t limit) {
+void ClipboardStream::SetLimit(size_t limit)
+{
     limit_ = std::min(limit, data_.size());
 }
 
-void ClipboardStream::Require(size_t bytes) const {
+void ClipboardStream::Require(size_t bytes) const
+{
     if (offset_ > limit_ || limit_ - offset_ < bytes)
         throw PayloadError("clipboard payload ends early");
 }
 
-void ClipboardStream::PutInt(int32_t value) {
+void ClipboardStream::PutInt(int32_t value)
+{
     Require(4);
     const auto bits = static_cast<uint32_t>(value);
     for (int i = 0; i < 4; ++i)
@@ -30,18 +35,21 @@ void ClipboardStream::PutInt(int32_t value) {
     offset_ += 4;
 }
 
-void ClipboardStream::PutBool(bool value) {
+void ClipboardStream::PutBool(bool value)
+{
     PutInt(value ? 1 : 0);
 }
 
-void ClipboardStream::PutText(std::string_view text) {
+void ClipboardStream::PutText(std::string_view text)
+{
     PutInt(static_cast<int32_t>(text.size()));
     Require(text.size());
     std::copy(text.begin(), text.end(), block_.begin() + static_cast<std::ptrdiff_t>(offset_));
     offset_ += text.size();
 }
 
-int32_t ClipboardStream::GetInt() {
+int32_t ClipboardStream::GetInt()
+{
     Require(4);
     uint32_t bits = 0;
     for (int i = 0; i < 4; ++i)
@@ -50,11 +58,13 @@ int32_t ClipboardStream::GetInt() {
     return static_cast<int32_t>(bits);
 }
 
-bool ClipboardStream::GetBool() {
+bool ClipboardStream::GetBool()
+{
     return GetInt() == 1;
 }
 
-std::string ClipboardStream::GetText() {
+std::string ClipboardStream::GetText()
+{
     const int32_t length = GetInt();
     if (length < 0)
         throw PayloadError("negative text length");
@@ -64,7 +74,8 @@ std::string ClipboardStream::GetText() {
     return text;
 }
 
-int32_t ClipboardStream::GetCount(size_t bytesEach) {
+int32_t ClipboardStream::GetCount(size_t bytesEach)
+{
     const int32_t count = GetInt();
     if (count < 0)
         throw PayloadError("negative count");

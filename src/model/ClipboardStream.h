@@ -9,7 +9,8 @@
 namespace norvane {
 
 // Raised when a clipboard payload would be read past its end.
-class PayloadError : public std::runtime_error {
+class PayloadError : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };
@@ -17,7 +18,8 @@ public:
 // The item payload of the clipboard: 32-bit little-endian integers, booleans as 1 or 0, texts
 // as a 32-bit length and their bytes. Writing fills a block sized exactly beforehand; reading
 // never goes past the limit, which is the payload's own total or the block, whichever is less.
-class ClipboardStream {
+class ClipboardStream
+{
 public:
     // For writing: a block of exactly size bytes, every byte 0xFF.
     explicit ClipboardStream(size_t size);

@@ -8,9 +8,11 @@ namespace norvane {
 
 DashedLine::DashedLine(Surface &surface, std::vector<int32_t> pattern)
     : surface_(surface)
-    , pattern_(std::move(pattern)) {}
+    , pattern_(std::move(pattern))
+{}
 
-void DashedLine::MoveTo(Point p) {
+void DashedLine::MoveTo(Point p)
+{
     current_ = p;
     index_ = 0;
     left_ = pattern_.empty() ? 0 : pattern_[0];
@@ -18,7 +20,8 @@ void DashedLine::MoveTo(Point p) {
 }
 
 // Advances the pattern by one unit; true when that finished a segment.
-bool DashedLine::Step(Point current) {
+bool DashedLine::Step(Point current)
+{
     if (--left_ > 0)
         return false;
     index_ = (index_ + 1) % pattern_.size();
@@ -30,7 +33,8 @@ bool DashedLine::Step(Point current) {
     return true;
 }
 
-void DashedLine::LineTo(Point target) {
+void DashedLine::LineTo(Point target)
+{
     if (pattern_.empty()) {
         surface_.LineTo(target);
         current_ = target;

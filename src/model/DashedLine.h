@@ -10,7 +10,8 @@ namespace norvane {
 class Surface;
 
 // Draws a dashed line out of plain segments, for devices whose dotted pens print poorly.
-class DashedLine {
+class DashedLine
+{
 public:
     DashedLine(Surface &surface, std::vector<int32_t> pattern);
 

@@ -6,7 +6,8 @@ namespace norvane {
 
 namespace {
 
-struct DataTypeInfo {
+struct DataTypeInfo
+{
     const char *name;
     SizeParameters parameters;
 };
@@ -41,17 +42,20 @@ constexpr std::array<DataTypeInfo, DataTypeCount> dataTypes{{
     {"ANONYMOUS ROW", SizeParameters::None},
 }};
 
-bool Valid(int32_t code) {
+bool Valid(int32_t code)
+{
     return code >= 0 && code < DataTypeCount;
 }
 
 } // namespace
 
-std::string DataTypeName(int32_t code) {
+std::string DataTypeName(int32_t code)
+{
     return Valid(code) ? dataTypes[static_cast<size_t>(code)].name : "";
 }
 
-SizeParameters DataTypeParameters(int32_t code) {
+SizeParameters DataTypeParameters(int32_t code)
+{
     return Valid(code) ? dataTypes[static_cast<size_t>(code)].parameters : SizeParameters::None;
 }
 

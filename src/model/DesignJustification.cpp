@@ -9,19 +9,22 @@
 
 namespace norvane {
 
-int32_t &NextJustificationNumber() {
+int32_t &NextJustificationNumber()
+{
     static int32_t next = 1;
     return next;
 }
 
 DesignJustification::DesignJustification(ItemDocument *doc)
-    : number(NextJustificationNumber()++) {
+    : number(NextJustificationNumber()++)
+{
     if (doc)
         number = doc->NextJustificationNumber();
     text = "Design Justification" + GetNumberText();
 }
 
-void DesignJustification::Serialize(Archive &ar) {
+void DesignJustification::Serialize(Archive &ar)
+{
     DiagramObject::Serialize(ar);
     if (ar.IsStoring())
         ar.WriteInt(number);
@@ -29,25 +32,30 @@ void DesignJustification::Serialize(Archive &ar) {
         number = ar.ReadInt();
 }
 
-void DesignJustification::SelectIfInside(const Rect &r) {
+void DesignJustification::SelectIfInside(const Rect &r)
+{
     if (AppOptions().ShowDJs && Circle().StrictlyInside(r))
         selected = true;
 }
 
-void DesignJustification::Move(int32_t dx, int32_t dy) {
+void DesignJustification::Move(int32_t dx, int32_t dy)
+{
     x += dx;
     y += dy;
 }
 
-bool DesignJustification::HitTest(Point p) const {
+bool DesignJustification::HitTest(Point p) const
+{
     return AppOptions().ShowDJs && EllipseContains(Circle(), p);
 }
 
-void DesignJustification::ExtendBounds(Rect &r) const {
+void DesignJustification::ExtendBounds(Rect &r) const
+{
     r.Include(Circle());
 }
 
-void DesignJustification::Draw(Surface &surface, const DrawingTools &tools) {
+void DesignJustification::Draw(Surface &surface, const DrawingTools &tools)
+{
     if (!AppOptions().ShowDJs)
         return;
     surface.SelectStock(StockObject::WhiteBrush);
@@ -61,21 +69,25 @@ void DesignJustification::Draw(Surface &surface, const DrawingTools &tools) {
 void DesignJustification::DrawForExport(Surface &surface,
                                         Rect &bounds,
                                         bool connectorsPhase,
-                                        const DrawingTools &tools) {
+                                        const DrawingTools &tools)
+{
     if (!connectorsPhase)
         DrawItemForExport(surface, bounds, tools);
 }
 
-int32_t DesignJustification::GetClipboardSize() const {
+int32_t DesignJustification::GetClipboardSize() const
+{
     return DiagramObject::GetClipboardSize() + 4;
 }
 
-void DesignJustification::WriteClipboard(ClipboardStream &stream) const {
+void DesignJustification::WriteClipboard(ClipboardStream &stream) const
+{
     DiagramObject::WriteClipboard(stream);
     stream.PutInt(number);
 }
 
-void DesignJustification::ReadClipboard(ClipboardStream &stream) {
+void DesignJustification::ReadClipboard(ClipboardStream &stream)
+{
     DiagramObject::ReadClipboard(stream);
     number = stream.GetInt();
 }

@@ -6,7 +6,8 @@ namespace norvane {
 
 // A numbered circle placed beside the part of the diagram it explains; its text is read in
 // the editor and the report rather than on the canvas.
-class DesignJustification : public DiagramObject {
+class DesignJustification : public DiagramObject
+{
 public:
     // With a document, takes the document's next justification number, otherwise the
     // program-wide one.
@@ -31,7 +32,8 @@ public:
     ObjectType GetType() const override { return ObjectType::DesignJustification; }
 
     std::string GetNumberText() const { return std::to_string(number); }
-    Rect Circle() const {
+    Rect Circle() const
+    {
         return {x - JustificationRadius,
                 y - JustificationRadius,
                 x + JustificationRadius,

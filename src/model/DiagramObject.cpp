@@ -11,7 +11,8 @@ namespace norvane {
 
 namespace {
 
-int32_t ReadStoredId(int32_t id, bool fromFile) {
+int32_t ReadStoredId(int32_t id, bool fromFile)
+{
     if (id > MaxStoredObjectId) {
         if (fromFile)
             throw ArchiveError("identifier out of range");
@@ -21,7 +22,8 @@ int32_t ReadStoredId(int32_t id, bool fromFile) {
     return id;
 }
 
-int32_t FreeSpotStep(ObjectType type) {
+int32_t FreeSpotStep(ObjectType type)
+{
     switch (type) {
     case ObjectType::Entity:
         return EntityWidth + 10;
@@ -37,9 +39,11 @@ int32_t FreeSpotStep(ObjectType type) {
 } // namespace
 
 DiagramObject::DiagramObject()
-    : id(TakeObjectId()) {}
+    : id(TakeObjectId())
+{}
 
-void DiagramObject::Serialize(Archive &ar) {
+void DiagramObject::Serialize(Archive &ar)
+{
     if (ar.IsStoring()) {
         ar.WriteInt(static_cast<int32_t>(GetType()));
         ar.WriteInt(x);
@@ -54,11 +58,13 @@ void DiagramObject::Serialize(Archive &ar) {
     }
 }
 
-int32_t DiagramObject::GetClipboardSize() const {
+int32_t DiagramObject::GetClipboardSize() const
+{
     return 20 + TextSize(text);
 }
 
-void DiagramObject::WriteClipboard(ClipboardStream &stream) const {
+void DiagramObject::WriteClipboard(ClipboardStream &stream) const
+{
     stream.PutInt(static_cast<int32_t>(GetType()));
     stream.PutInt(id);
     stream.PutInt(x);
@@ -66,7 +72,8 @@ void DiagramObject::WriteClipboard(ClipboardStream &stream) const {
     stream.PutText(text);
 }
 
-void DiagramObject::ReadClipboard(ClipboardStream &stream) {
+void DiagramObject::ReadClipboard(ClipboardStream &stream)
+{
     id = ReadStoredId(stream.GetInt(), false);
     x = stream.GetInt();
     y = stream.GetInt();
@@ -75,16 +82,19 @@ void DiagramObject::ReadClipboard(ClipboardStream &stream) {
 
 void DiagramObject::RelinkAfterPaste(const PasteMap &) {}
 
-ObjectType DiagramObject::GetType() const {
+ObjectType DiagramObject::GetType() const
+{
     return ObjectType::DiagramObject;
 }
 
-void DiagramObject::MarkModified() {
+void DiagramObject::MarkModified()
+{
     if (document)
         document->SetModifiedFlag(true);
 }
 
-void DiagramObject::PlaceAtFreeSpot(const VisibleArea &view) {
+void DiagramObject::PlaceAtFreeSpot(const VisibleArea &view)
+{
     const Rect area = view.VisibleDiagramRect().Inflated(-25);
     const int32_t step = FreeSpotStep(GetType());
     int32_t cx = area.left;
@@ -101,14 +111,16 @@ void DiagramObject::PlaceAtFreeSpot(const VisibleArea &view) {
     y = cy;
 }
 
-void DiagramObject::DrawItemForExport(Surface &surface, Rect &bounds, const DrawingTools &tools) {
+void DiagramObject::DrawItemForExport(Surface &surface, Rect &bounds, const DrawingTools &tools)
+{
     exporting = true;
     Draw(surface, tools);
     exporting = false;
     ExtendBounds(bounds);
 }
 
-void DiagramObject::DrawSelectionMarks(Surface &surface, const Rect &box) const {
+void DiagramObject::DrawSelectionMarks(Surface &surface, const Rect &box) const
+{
     if (!selected || exporting)
         return;
     surface.SelectStock(StockObject::BlackBrush);
@@ -122,7 +134,8 @@ void DiagramObject::DrawSelectionMarks(Surface &surface, const Rect &box) const 
     }
 }
 
-Rect DiagramObject::DrawCenteredText(Surface &surface, std::string_view s, Point anchor) {
+Rect DiagramObject::DrawCenteredText(Surface &surface, std::string_view s, Point anchor)
+{
     Rect r{0, 0, 1, 1};
     surface.DrawText(s, r, TextFormat::CalcRect | TextFormat::SingleLine);
     r = r.Offset(anchor.x - r.Width() / 2, anchor.y - r.Height() / 2);

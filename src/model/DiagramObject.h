@@ -24,7 +24,8 @@ constexpr int32_t DefaultLabelWidth = 150;
 
 // Everything that stands on a diagram. The document owns every item; items refer to each
 // other by plain pointers in memory and by identifier in files and on the clipboard.
-class DiagramObject {
+class DiagramObject
+{
 public:
     DiagramObject();
     virtual ~DiagramObject() = default;

@@ -11,6 +11,7 @@ DrawingTools::DrawingTools()
             FontSpec{"Arial", 8, 400, true}}
     , pens{PenSpec{PenStyle::Dot, 1, 0x000000},
            PenSpec{PenStyle::Solid, 1, 0xFF0000},
-           PenSpec{PenStyle::Solid, 4, 0x000000}} {}
+           PenSpec{PenStyle::Solid, 4, 0x000000}}
+{}
 
 } // namespace norvane

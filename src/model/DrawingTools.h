@@ -7,7 +7,8 @@
 namespace norvane {
 
 // The application-wide fonts and pens that every item draws with.
-struct DrawingTools {
+struct DrawingTools
+{
     // 0 normal, 1 bold, 2 underlined; 3 to 5 the same at the small printing height.
     std::array<FontSpec, 6> fonts;
     // 0 dotted (regular relationship lines), 1 red (connect line), 2 thick (hierarchies).
@@ -16,7 +17,8 @@ struct DrawingTools {
     DrawingTools();
 
     // While printing, fonts 0 to 2 give way to 3 to 5.
-    const FontSpec &Font(int index, bool printing) const {
+    const FontSpec &Font(int index, bool printing) const
+    {
         return fonts[static_cast<size_t>(printing ? index + 3 : index)];
     }
 };

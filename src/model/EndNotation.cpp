@@ -15,7 +15,8 @@ constexpr double NoCandidateYet = 99999999.0;
 
 // Visits start + 5, start + 10, ... and ends exactly on limit.
 template<typename Visit>
-void StepToLimit(int32_t start, int32_t limit, Visit visit) {
+void StepToLimit(int32_t start, int32_t limit, Visit visit)
+{
     for (int32_t v = start + 5;; v += 5) {
         if (v >= limit) {
             visit(limit);
@@ -27,7 +28,8 @@ void StepToLimit(int32_t start, int32_t limit, Visit visit) {
 
 } // namespace
 
-AttachPoint FindAttachPoint(Point p, const Entity &e) {
+AttachPoint FindAttachPoint(Point p, const Entity &e)
+{
     const int32_t ex = e.x;
     const int32_t ey = e.y;
     const int32_t h = e.height;
@@ -52,7 +54,8 @@ AttachPoint FindAttachPoint(Point p, const Entity &e) {
 }
 
 void DrawEndNotation(
-    Surface &surface, Point a, int32_t side, int32_t cardinality, int32_t participation) {
+    Surface &surface, Point a, int32_t side, int32_t cardinality, int32_t participation)
+{
     surface.SelectStock(StockObject::BlackPen);
     surface.SelectStock(StockObject::WhiteBrush);
     int32_t dx = 0;

@@ -9,7 +9,8 @@ namespace norvane {
 class Entity;
 class Surface;
 
-struct AttachPoint {
+struct AttachPoint
+{
     Point point;
     int32_t side = 0;
 

@@ -15,12 +15,14 @@
 
 namespace norvane {
 
-Entity::Entity(ItemDocument *doc) {
+Entity::Entity(ItemDocument *doc)
+{
     if (doc)
         name = "Entity" + std::to_string(doc->NextEntityNumber());
 }
 
-void Entity::Serialize(Archive &ar) {
+void Entity::Serialize(Archive &ar)
+{
     DiagramObject::Serialize(ar);
     if (ar.IsStoring()) {
         ar.WriteFlag('S', isSupertype);
@@ -53,13 +55,15 @@ void Entity::Serialize(Archive &ar) {
     }
 }
 
-void Entity::AdoptSubtype(Entity *subtype) {
+void Entity::AdoptSubtype(Entity *subtype)
+{
     subtypes.push_back(subtype);
     subtype->supertypes.push_back(this);
     subtype->MarkModified();
 }
 
-void Entity::ResolveReferences() {
+void Entity::ResolveReferences()
+{
     for (int32_t attributeId : pendingAttributeIds) {
         if (Attribute *a = document->FindAttribute(attributeId))
             attributes.push_back(a);
@@ -73,12 +77,14 @@ void Entity::ResolveReferences() {
     attributeCounter = static_cast<int32_t>(attributes.size());
 }
 
-void Entity::SelectIfInside(const Rect &r) {
+void Entity::SelectIfInside(const Rect &r)
+{
     if (AppOptions().ShowEntities && Box().StrictlyInside(r))
         selected = true;
 }
 
-void Entity::Move(int32_t dx, int32_t dy) {
+void Entity::Move(int32_t dx, int32_t dy)
+{
     MarkModified();
     x += dx;
     y += dy;
@@ -87,15 +93,18 @@ void Entity::Move(int32_t dx, int32_t dy) {
         r->EntityMoved(this, dx, dy);
 }
 
-bool Entity::HitTest(Point p) const {
+bool Entity::HitTest(Point p) const
+{
     return AppOptions().ShowEntities && Box().Contains(p);
 }
 
-Point Entity::GetCenter() const {
+Point Entity::GetCenter() const
+{
     return {x + EntityWidth / 2, y + height / 2};
 }
 
-void Entity::ExtendBounds(Rect &r) const {
+void Entity::ExtendBounds(Rect &r) const
+{
     r.left = std::min(r.left, x);
     r.right = std::max(r.right, x + EntityWidth);
     if (isSupertype) {
@@ -107,8 +116,8 @@ void Entity::ExtendBounds(Rect &r) const {
     }
 }
 
-Entity::ListMetrics Entity::MeasureAttributeList(Surface &surface,
-                                                 const DrawingTools &tools) const {
+Entity::ListMetrics Entity::MeasureAttributeList(Surface &surface, const DrawingTools &tools) const
+{
     // The box is measured with the screen fonts, also while printing.
     ListMetrics m;
     surface.SelectFont(tools.fonts[0]);
@@ -120,7 +129,8 @@ Entity::ListMetrics Entity::MeasureAttributeList(Surface &surface,
     return m;
 }
 
-void Entity::Draw(Surface &surface, const DrawingTools &tools) {
+void Entity::Draw(Surface &surface, const DrawingTools &tools)
+{
     const Options &options = AppOptions();
     if (!options.ShowEntities && !exporting)
         return;
@@ -174,14 +184,16 @@ void Entity::Draw(Surface &surface, const DrawingTools &tools) {
     DrawSelectionMarks(surface, Box());
 }
 
-void Entity::DrawConnectors(Surface &surface, const DrawingTools &tools) {
+void Entity::DrawConnectors(Surface &surface, const DrawingTools &tools)
+{
     const Options &options = AppOptions();
     if (!(options.ShowEntities || exporting) || !isSupertype || !options.ShowGenHier)
         return;
     DrawHierarchy(surface, tools);
 }
 
-void Entity::DrawHierarchy(Surface &surface, const DrawingTools &tools) {
+void Entity::DrawHierarchy(Surface &surface, const DrawingTools &tools)
+{
     if (recomputeBar) {
         recomputeBar = false;
         barY = y + MeasureAttributeList(surface, tools).sum + 56;
@@ -224,7 +236,8 @@ void Entity::DrawHierarchy(Surface &surface, const DrawingTools &tools) {
 void Entity::DrawForExport(Surface &surface,
                            Rect &bounds,
                            bool connectorsPhase,
-                           const DrawingTools &tools) {
+                           const DrawingTools &tools)
+{
     if (connectorsPhase) {
         exporting = true;
         DrawConnectors(surface, tools);
@@ -234,14 +247,16 @@ void Entity::DrawForExport(Surface &surface,
     }
 }
 
-int32_t Entity::GetClipboardSize() const {
+int32_t Entity::GetClipboardSize() const
+{
     const auto selectedSubtypes
         = std::count_if(subtypes.begin(), subtypes.end(), [](auto *e) { return e->selected; });
     return DiagramObject::GetClipboardSize() + 4 * static_cast<int32_t>(attributes.size()) + 8
            + 4 * static_cast<int32_t>(selectedSubtypes) + TextSize(name) + 24;
 }
 
-void Entity::WriteClipboard(ClipboardStream &stream) const {
+void Entity::WriteClipboard(ClipboardStream &stream) const
+{
     DiagramObject::WriteClipboard(stream);
     stream.PutInt(static_cast<int32_t>(attributes.size()));
     for (const Attribute *a : attributes)
@@ -261,7 +276,8 @@ void Entity::WriteClipboard(ClipboardStream &stream) const {
     stream.PutInt(barY);
 }
 
-void Entity::ReadClipboard(ClipboardStream &stream) {
+void Entity::ReadClipboard(ClipboardStream &stream)
+{
     DiagramObject::ReadClipboard(stream);
     pendingAttributeIds.resize(static_cast<size_t>(stream.GetCount(4)));
     for (int32_t &id_ : pendingAttributeIds)
@@ -277,7 +293,8 @@ void Entity::ReadClipboard(ClipboardStream &stream) {
     barY = stream.GetInt();
 }
 
-void Entity::RelinkAfterPaste(const PasteMap &map) {
+void Entity::RelinkAfterPaste(const PasteMap &map)
+{
     for (int32_t attributeId : pendingAttributeIds) {
         if (DiagramObject *item = map.Find(attributeId);
             item && item->GetType() == ObjectType::Attribute)
@@ -292,52 +309,62 @@ void Entity::RelinkAfterPaste(const PasteMap &map) {
     pendingSubtypeIds.clear();
 }
 
-void Entity::RemoveAttribute(int32_t attributeId) {
+void Entity::RemoveAttribute(int32_t attributeId)
+{
     MarkModified();
     RemoveFirstWithId(attributes, attributeId);
 }
 
-void Entity::RemoveSupertype(int32_t entityId) {
+void Entity::RemoveSupertype(int32_t entityId)
+{
     MarkModified();
     RemoveFirstWithId(supertypes, entityId);
 }
 
-void Entity::RemoveSubtype(int32_t entityId) {
+void Entity::RemoveSubtype(int32_t entityId)
+{
     MarkModified();
     RemoveFirstWithId(subtypes, entityId);
 }
 
-bool Entity::HasSubtype(int32_t entityId) const {
+bool Entity::HasSubtype(int32_t entityId) const
+{
     return ContainsId(subtypes, entityId);
 }
 
-bool Entity::HasRelationship(int32_t relationshipId) const {
+bool Entity::HasRelationship(int32_t relationshipId) const
+{
     return ContainsId(relationships, relationshipId);
 }
 
-void Entity::AddRelationship(Relationship *relationship) {
+void Entity::AddRelationship(Relationship *relationship)
+{
     if (!HasRelationship(relationship->id))
         relationships.push_back(relationship);
 }
 
-void Entity::RemoveRelationship(int32_t relationshipId) {
+void Entity::RemoveRelationship(int32_t relationshipId)
+{
     RemoveFirstWithId(relationships, relationshipId);
 }
 
-void Entity::SetSupertype(bool flag) {
+void Entity::SetSupertype(bool flag)
+{
     isSupertype = flag;
     MarkModified();
     if (flag)
         barY = y + height + 15;
 }
 
-bool Entity::HitTestBar(Point p) const {
+bool Entity::HitTestBar(Point p) const
+{
     if (!isSupertype || !AppOptions().ShowGenHier)
         return false;
     return Rect{barLeft - 3, barY - 3, barRight + 3, barY + 3}.Contains(p);
 }
 
-void Entity::MoveBar(int32_t, int32_t dy) {
+void Entity::MoveBar(int32_t, int32_t dy)
+{
     if (isSupertype && AppOptions().ShowGenHier)
         barY += dy;
 }

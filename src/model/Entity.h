@@ -13,7 +13,8 @@ enum class EntityKind : int32_t { Weak = 0, Regular = 1 };
 
 // An entity type: a box with its name and its attribute list, optionally the supertype of a
 // generalization hierarchy drawn as a bar beneath it.
-class Entity : public DiagramObject {
+class Entity : public DiagramObject
+{
 public:
     // With a document, the entity takes the next default name of that document.
     explicit Entity(ItemDocument *doc = nullptr);
@@ -72,7 +73,8 @@ public:
 private:
     void DrawHierarchy(Surface &surface, const DrawingTools &tools);
     void AdoptSubtype(Entity *subtype);
-    struct ListMetrics {
+    struct ListMetrics
+    {
         int32_t normalHeight = 0;
         int32_t keyHeight = 0;
         int32_t sum = 0;

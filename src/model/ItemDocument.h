@@ -10,7 +10,8 @@ class Attribute;
 
 // What an item needs of the document that owns it: the modified flag, the counters behind
 // default names, lookups by identifier and the identity of the justification label.
-class ItemDocument {
+class ItemDocument
+{
 public:
     virtual ~ItemDocument() = default;
 

@@ -15,16 +15,19 @@ namespace {
 constexpr int32_t MinimumSize = 10;
 }
 
-Label::Label(ItemDocument *doc) {
+Label::Label(ItemDocument *doc)
+{
     if (doc)
         text = "Diagram Note " + std::to_string(doc->NextLabelNumber());
 }
 
-bool Label::IsJustificationLabel() const {
+bool Label::IsJustificationLabel() const
+{
     return document && document->JustificationLabelId() == id;
 }
 
-void Label::Serialize(Archive &ar) {
+void Label::Serialize(Archive &ar)
+{
     if (ar.IsStoring() && IsJustificationLabel()) {
         // Its text is generated from the justifications and rebuilt after loading.
         std::string generated;
@@ -43,12 +46,14 @@ void Label::Serialize(Archive &ar) {
     }
 }
 
-void Label::SelectIfInside(const Rect &r) {
+void Label::SelectIfInside(const Rect &r)
+{
     if (AppOptions().ShowLabels && !IsJustificationLabel() && Box().StrictlyInside(r))
         selected = true;
 }
 
-void Label::Move(int32_t dx, int32_t dy) {
+void Label::Move(int32_t dx, int32_t dy)
+{
     const auto handle = Handle();
     if (handle == LabelHandle::None || handle == LabelHandle::Body) {
         x += dx;
@@ -58,7 +63,8 @@ void Label::Move(int32_t dx, int32_t dy) {
     }
 }
 
-void Label::Resize(int32_t dx, int32_t dy) {
+void Label::Resize(int32_t dx, int32_t dy)
+{
     const int32_t oldX = x;
     const int32_t oldY = y;
     const int32_t oldWidth = width;
@@ -87,16 +93,19 @@ void Label::Resize(int32_t dx, int32_t dy) {
     }
 }
 
-bool Label::HitTest(Point p) const {
+bool Label::HitTest(Point p) const
+{
     return AppOptions().ShowLabels && !IsJustificationLabel() && Box().Inflated(3).Contains(p);
 }
 
-void Label::ExtendBounds(Rect &r) const {
+void Label::ExtendBounds(Rect &r) const
+{
     if (!IsJustificationLabel())
         r.Include(Box());
 }
 
-void Label::Draw(Surface &surface, const DrawingTools &tools) {
+void Label::Draw(Surface &surface, const DrawingTools &tools)
+{
     if (!AppOptions().ShowLabels || IsJustificationLabel())
         return;
     surface.SelectStock(StockObject::BlackPen);
@@ -112,28 +121,33 @@ void Label::Draw(Surface &surface, const DrawingTools &tools) {
 void Label::DrawForExport(Surface &surface,
                           Rect &bounds,
                           bool connectorsPhase,
-                          const DrawingTools &tools) {
+                          const DrawingTools &tools)
+{
     if (!connectorsPhase)
         DrawItemForExport(surface, bounds, tools);
 }
 
-int32_t Label::GetClipboardSize() const {
+int32_t Label::GetClipboardSize() const
+{
     return DiagramObject::GetClipboardSize() + 8;
 }
 
-void Label::WriteClipboard(ClipboardStream &stream) const {
+void Label::WriteClipboard(ClipboardStream &stream) const
+{
     DiagramObject::WriteClipboard(stream);
     stream.PutInt(width);
     stream.PutInt(height);
 }
 
-void Label::ReadClipboard(ClipboardStream &stream) {
+void Label::ReadClipboard(ClipboardStream &stream)
+{
     DiagramObject::ReadClipboard(stream);
     width = stream.GetInt();
     height = stream.GetInt();
 }
 
-bool Label::HitTestHandles(Point p) {
+bool Label::HitTestHandles(Point p)
+{
     if (!AppOptions().ShowLabels || IsJustificationLabel())
         return false;
     const int32_t r = x + width;

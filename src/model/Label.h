@@ -20,7 +20,8 @@ enum class LabelHandle : int32_t {
 
 // A diagram note: a resizable box whose text wraps inside it. One label per document is the
 // generated justification label, which is never drawn, hit or picked.
-class Label : public DiagramObject {
+class Label : public DiagramObject
+{
 public:
     // With a document, the label takes the next default note text of that document.
     explicit Label(ItemDocument *doc = nullptr);

@@ -8,7 +8,8 @@ namespace norvane {
 
 // Removes the first entry with that identifier; a missing entry is no error.
 template<typename T>
-bool RemoveFirstWithId(std::vector<T *> &list, int32_t id) {
+bool RemoveFirstWithId(std::vector<T *> &list, int32_t id)
+{
     const auto found
         = std::find_if(list.begin(), list.end(), [id](const T *t) { return t->id == id; });
     if (found == list.end())
@@ -18,7 +19,8 @@ bool RemoveFirstWithId(std::vector<T *> &list, int32_t id) {
 }
 
 template<typename T>
-bool ContainsId(const std::vector<T *> &list, int32_t id) {
+bool ContainsId(const std::vector<T *> &list, int32_t id)
+{
     return std::any_of(list.begin(), list.end(), [id](const T *t) { return t->id == id; });
 }
 

@@ -2,7 +2,8 @@
 
 namespace norvane {
 
-Options &AppOptions() {
+Options &AppOptions()
+{
     static Options options;
     return options;
 }

@@ -4,7 +4,8 @@ namespace norvane {
 
 // The application-wide settings that items read when they draw, hit-test and select themselves.
 // One set for the whole process; the application loads and stores them.
-struct Options {
+struct Options
+{
     bool ShowEntities = true;
     bool ShowAttributes = true;
     bool ShowRelationships = true;

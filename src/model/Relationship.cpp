@@ -19,7 +19,8 @@ namespace norvane {
 
 namespace {
 
-void StoreEnd(Archive &ar, const RelationshipEnd &end) {
+void StoreEnd(Archive &ar, const RelationshipEnd &end)
+{
     ar.WriteInt(end.entity ? end.entity->id : -1);
     ar.WriteInt(end.cardinality);
     ar.WriteInt(end.participation);
@@ -29,7 +30,8 @@ void StoreEnd(Archive &ar, const RelationshipEnd &end) {
     ar.WriteFlag('F', end.fixed);
 }
 
-int32_t LoadEnd(Archive &ar, RelationshipEnd &end) {
+int32_t LoadEnd(Archive &ar, RelationshipEnd &end)
+{
     const int32_t entityId = ar.ReadInt();
     end.cardinality = ar.ReadInt();
     end.participation = ar.ReadInt();
@@ -40,7 +42,8 @@ int32_t LoadEnd(Archive &ar, RelationshipEnd &end) {
     return entityId;
 }
 
-void WriteEnd(ClipboardStream &stream, const RelationshipEnd &end) {
+void WriteEnd(ClipboardStream &stream, const RelationshipEnd &end)
+{
     if (end.entity) {
         stream.PutInt(end.entity->id);
         stream.PutInt(end.cardinality);
@@ -57,7 +60,8 @@ void WriteEnd(ClipboardStream &stream, const RelationshipEnd &end) {
     }
 }
 
-int32_t ReadEnd(ClipboardStream &stream, RelationshipEnd &end) {
+int32_t ReadEnd(ClipboardStream &stream, RelationshipEnd &end)
+{
     const int32_t entityId = stream.GetInt();
     end.cardinality = stream.GetInt();
     end.participation = stream.GetInt();
@@ -68,19 +72,22 @@ int32_t ReadEnd(ClipboardStream &stream, RelationshipEnd &end) {
     return entityId;
 }
 
-Entity *PastedEntity(const PasteMap &map, int32_t storedId) {
+Entity *PastedEntity(const PasteMap &map, int32_t storedId)
+{
     DiagramObject *item = map.Find(storedId);
     return item && item->GetType() == ObjectType::Entity ? static_cast<Entity *>(item) : nullptr;
 }
 
 } // namespace
 
-Relationship::Relationship(ItemDocument *doc) {
+Relationship::Relationship(ItemDocument *doc)
+{
     if (doc)
         name = "Relationship" + std::to_string(doc->NextRelationshipNumber());
 }
 
-void Relationship::Serialize(Archive &ar) {
+void Relationship::Serialize(Archive &ar)
+{
     DiagramObject::Serialize(ar);
     if (ar.IsStoring()) {
         StoreEnd(ar, end1);
@@ -102,7 +109,8 @@ void Relationship::Serialize(Archive &ar) {
     }
 }
 
-void Relationship::ResolveReferences() {
+void Relationship::ResolveReferences()
+{
     if (pendingEnd1Id != -1)
         SetEnd1(document->FindEntity(pendingEnd1Id));
     if (pendingEnd2Id != -1)
@@ -119,12 +127,14 @@ void Relationship::ResolveReferences() {
     attributeCounter = static_cast<int32_t>(attributes.size());
 }
 
-void Relationship::SelectIfInside(const Rect &r) {
+void Relationship::SelectIfInside(const Rect &r)
+{
     if (AppOptions().ShowRelationships && textRect.StrictlyInside(r))
         selected = true;
 }
 
-void Relationship::Move(int32_t dx, int32_t dy) {
+void Relationship::Move(int32_t dx, int32_t dy)
+{
     x += dx;
     y += dy;
     if (AppOptions().GroupMove) {
@@ -135,18 +145,21 @@ void Relationship::Move(int32_t dx, int32_t dy) {
     }
 }
 
-bool Relationship::HitTest(Point p) const {
+bool Relationship::HitTest(Point p) const
+{
     return AppOptions().ShowRelationships && textRect.Contains(p);
 }
 
-void Relationship::ExtendBounds(Rect &r) const {
+void Relationship::ExtendBounds(Rect &r) const
+{
     r.Include(textRect.Inflated(5));
 }
 
 void Relationship::DrawEnd(Surface &surface,
                            const DrawingTools &tools,
                            RelationshipEnd &end,
-                           bool dashed) {
+                           bool dashed)
+{
     const bool regular = Kind() == RelationshipKind::Regular;
     if (regular && !dashed)
         surface.SelectPen(tools.pens[0]);
@@ -170,7 +183,8 @@ void Relationship::DrawEnd(Surface &surface,
     DrawEndNotation(surface, attach, end.side, end.cardinality, end.participation);
 }
 
-void Relationship::DrawConnectors(Surface &surface, const DrawingTools &tools) {
+void Relationship::DrawConnectors(Surface &surface, const DrawingTools &tools)
+{
     const Options &options = AppOptions();
     if (!options.ShowRelationships || !options.ShowEntities)
         return;
@@ -180,7 +194,8 @@ void Relationship::DrawConnectors(Surface &surface, const DrawingTools &tools) {
     }
 }
 
-void Relationship::Draw(Surface &surface, const DrawingTools &tools) {
+void Relationship::Draw(Surface &surface, const DrawingTools &tools)
+{
     if (!AppOptions().ShowRelationships && !exporting)
         return;
     surface.SelectStock(StockObject::WhiteBrush);
@@ -193,7 +208,8 @@ void Relationship::Draw(Surface &surface, const DrawingTools &tools) {
 void Relationship::DrawForExport(Surface &surface,
                                  Rect &bounds,
                                  bool connectorsPhase,
-                                 const DrawingTools &tools) {
+                                 const DrawingTools &tools)
+{
     if (!connectorsPhase) {
         DrawItemForExport(surface, bounds, tools);
         return;
@@ -204,17 +220,20 @@ void Relationship::DrawForExport(Surface &surface,
     }
 }
 
-int32_t Relationship::SelectedAttributeCount() const {
+int32_t Relationship::SelectedAttributeCount() const
+{
     return static_cast<int32_t>(
         std::count_if(attributes.begin(), attributes.end(), [](auto *a) { return a->selected; }));
 }
 
-int32_t Relationship::GetClipboardSize() const {
+int32_t Relationship::GetClipboardSize() const
+{
     return DiagramObject::GetClipboardSize() + TextSize(name) + 64 + 4
            + 4 * SelectedAttributeCount();
 }
 
-void Relationship::WriteClipboard(ClipboardStream &stream) const {
+void Relationship::WriteClipboard(ClipboardStream &stream) const
+{
     DiagramObject::WriteClipboard(stream);
     WriteEnd(stream, end1);
     WriteEnd(stream, end2);
@@ -227,7 +246,8 @@ void Relationship::WriteClipboard(ClipboardStream &stream) const {
     }
 }
 
-void Relationship::ReadClipboard(ClipboardStream &stream) {
+void Relationship::ReadClipboard(ClipboardStream &stream)
+{
     DiagramObject::ReadClipboard(stream);
     pendingEnd1Id = ReadEnd(stream, end1);
     pendingEnd2Id = ReadEnd(stream, end2);
@@ -239,7 +259,8 @@ void Relationship::ReadClipboard(ClipboardStream &stream) {
     textRect = {x, y, x, y};
 }
 
-void Relationship::RelinkAfterPaste(const PasteMap &map) {
+void Relationship::RelinkAfterPaste(const PasteMap &map)
+{
     if (pendingEnd1Id != -1)
         SetEnd1(PastedEntity(map, pendingEnd1Id));
     if (pendingEnd2Id != -1)
@@ -253,7 +274,8 @@ void Relationship::RelinkAfterPaste(const PasteMap &map) {
     pendingAttributeIds.clear();
 }
 
-void Relationship::SetEnd(RelationshipEnd &end, Entity *e) {
+void Relationship::SetEnd(RelationshipEnd &end, Entity *e)
+{
     MarkModified();
     if (end.entity)
         end.entity->RemoveRelationship(id);
@@ -266,20 +288,24 @@ void Relationship::SetEnd(RelationshipEnd &end, Entity *e) {
     }
 }
 
-void Relationship::SetEnd1(Entity *e) {
+void Relationship::SetEnd1(Entity *e)
+{
     SetEnd(end1, e);
 }
 
-void Relationship::SetEnd2(Entity *e) {
+void Relationship::SetEnd2(Entity *e)
+{
     SetEnd(end2, e);
 }
 
-void Relationship::RemoveAttribute(int32_t attributeId) {
+void Relationship::RemoveAttribute(int32_t attributeId)
+{
     MarkModified();
     RemoveFirstWithId(attributes, attributeId);
 }
 
-void Relationship::EntityMoved(const Entity *e, int32_t dx, int32_t dy) {
+void Relationship::EntityMoved(const Entity *e, int32_t dx, int32_t dy)
+{
     for (RelationshipEnd *end : {&end1, &end2}) {
         if (end->entity && end->entity->id == e->id && end->fixed) {
             end->attachX += dx;
@@ -288,7 +314,8 @@ void Relationship::EntityMoved(const Entity *e, int32_t dx, int32_t dy) {
     }
 }
 
-int32_t Relationship::HitTestEnds(Point p) {
+int32_t Relationship::HitTestEnds(Point p)
+{
     auto hits = [p](const RelationshipEnd &end) {
         if (!end.entity)
             return false;
@@ -317,7 +344,8 @@ int32_t Relationship::HitTestEnds(Point p) {
     return grabbedEnd;
 }
 
-void Relationship::DragEnd(Point p) {
+void Relationship::DragEnd(Point p)
+{
     if (grabbedEnd != 1 && grabbedEnd != 2)
         return;
     RelationshipEnd &end = End(grabbedEnd);
@@ -330,12 +358,14 @@ void Relationship::DragEnd(Point p) {
     end.side = a.side;
 }
 
-bool Relationship::IsOneToOne() const {
+bool Relationship::IsOneToOne() const
+{
     return end1.cardinality == static_cast<int32_t>(Cardinality::One)
            && end2.cardinality == static_cast<int32_t>(Cardinality::One);
 }
 
-bool Relationship::IsOneToMany() const {
+bool Relationship::IsOneToMany() const
+{
     constexpr auto one = static_cast<int32_t>(Cardinality::One);
     constexpr auto many = static_cast<int32_t>(Cardinality::Many);
     return (end1.cardinality == one && end2.cardinality == many)

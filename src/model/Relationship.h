@@ -14,7 +14,8 @@ enum class RelationshipKind : int32_t { Regular = 0, Identifying = 1 };
 
 // A binary relationship: its name at (x, y) and a line to the entity at each end, ending in
 // crow's-foot notation.
-class Relationship : public DiagramObject {
+class Relationship : public DiagramObject
+{
 public:
     // With a document, the relationship takes the next default name of that document.
     explicit Relationship(ItemDocument *doc = nullptr);

@@ -11,7 +11,8 @@ enum class Participation : int32_t { None = 0, Mandatory = 1, Optional = 2 };
 enum class AttachSide : int32_t { Left = 0, Top = 1, Right = 2, Bottom = 3 };
 
 // One end of a binary relationship: the entity there and the crow's-foot marks at its box.
-struct RelationshipEnd {
+struct RelationshipEnd
+{
     Entity *entity = nullptr;
     int32_t cardinality = 0;
     int32_t participation = 0;

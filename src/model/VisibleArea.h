@@ -7,7 +7,8 @@ namespace norvane {
 class ItemDocument;
 
 // The part of a diagram a view shows, as new items need it to find a free spot.
-class VisibleArea {
+class VisibleArea
+{
 public:
     virtual ~VisibleArea() = default;
 

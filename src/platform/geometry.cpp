@@ -2,7 +2,8 @@
 
 namespace norvane {
 
-bool EllipseContains(const Rect &box, Point p) {
+bool EllipseContains(const Rect &box, Point p)
+{
     if (!box.Contains(p))
         return false;
     const double rx = box.Width() / 2.0;

@@ -5,7 +5,8 @@
 
 namespace norvane {
 
-struct Point {
+struct Point
+{
     int32_t x = 0;
     int32_t y = 0;
 
@@ -13,7 +14,8 @@ struct Point {
 };
 
 // Rectangles are (left, top, right, bottom); right and bottom lie outside the rectangle.
-struct Rect {
+struct Rect
+{
     int32_t left = 0;
     int32_t top = 0;
     int32_t right = 0;
@@ -21,18 +23,22 @@ struct Rect {
 
     int32_t Width() const { return right - left; }
     int32_t Height() const { return bottom - top; }
-    bool Contains(Point p) const {
+    bool Contains(Point p) const
+    {
         return left <= p.x && p.x < right && top <= p.y && p.y < bottom;
     }
     // Strictly inside `outer`, edges included: the rubber-band rule.
-    bool StrictlyInside(const Rect &outer) const {
+    bool StrictlyInside(const Rect &outer) const
+    {
         return outer.left < left && right < outer.right && outer.top < top && bottom < outer.bottom;
     }
     Rect Inflated(int32_t d) const { return {left - d, top - d, right + d, bottom + d}; }
-    Rect Offset(int32_t dx, int32_t dy) const {
+    Rect Offset(int32_t dx, int32_t dy) const
+    {
         return {left + dx, top + dy, right + dx, bottom + dy};
     }
-    void Include(const Rect &r) {
+    void Include(const Rect &r)
+    {
         left = std::min(left, r.left);
         top = std::min(top, r.top);
         right = std::max(right, r.right);

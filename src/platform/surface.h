@@ -14,7 +14,8 @@ enum class StockObject { BlackPen, WhitePen, WhiteBrush, BlackBrush, HollowBrush
 enum class PenStyle { Solid, Dot };
 
 // A pen as the items ask for it; the surface turns it into its own pen object.
-struct PenSpec {
+struct PenSpec
+{
     PenStyle style = PenStyle::Solid;
     int width = 1;
     uint32_t rgb = 0x000000;
@@ -23,7 +24,8 @@ struct PenSpec {
 };
 
 // A font given by its cell height (ascent plus descent), as the items ask for it.
-struct FontSpec {
+struct FontSpec
+{
     std::string family;
     int cellHeight = 14;
     int weight = 400;
@@ -47,7 +49,8 @@ constexpr unsigned CalcRect = 0x400;
 
 // The two-dimensional drawing surface the items draw on. Coordinates are diagram units.
 // Texts are drawn opaquely on white, so a text hides the lines drawn under it earlier.
-class Surface {
+class Surface
+{
 public:
     virtual ~Surface() = default;
 

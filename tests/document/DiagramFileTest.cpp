@@ -19,30 +19,36 @@ namespace {
 using namespace std::string_literals;
 
 // Hand-made file bytes.
-class Bytes {
+class Bytes
+{
 public:
-    Bytes &Line(std::string_view s) {
+    Bytes &Line(std::string_view s)
+    {
         bytes_ += s;
         bytes_ += '\n';
         return *this;
     }
-    Bytes &Int(int32_t v) {
+    Bytes &Int(int32_t v)
+    {
         for (int i = 0; i < 4; ++i)
             bytes_ += static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
         return *this;
     }
-    Bytes &Raw(std::string_view s) {
+    Bytes &Raw(std::string_view s)
+    {
         bytes_ += s;
         return *this;
     }
-    Bytes &Header(int32_t labelId, int32_t count) {
+    Bytes &Header(int32_t labelId, int32_t count)
+    {
         return Line(FileHeader).Int(labelId).Int(count);
     }
-    Bytes &Common(int32_t type, int32_t id, std::string_view text = "") {
+    Bytes &Common(int32_t type, int32_t id, std::string_view text = "")
+    {
         return Int(type).Int(0).Int(0).Int(id).Line(text);
     }
-    Bytes &
-    Entity(int32_t id, std::vector<int32_t> attributes = {}, std::vector<int32_t> subs = {}) {
+    Bytes &Entity(int32_t id, std::vector<int32_t> attributes = {}, std::vector<int32_t> subs = {})
+    {
         Common(2, id).Raw("---").Int(40).Int(1).Line("E" + std::to_string(id));
         Int(static_cast<int32_t>(attributes.size()));
         for (int32_t a : attributes)
@@ -52,17 +58,21 @@ public:
             Int(s);
         return Int(0);
     }
-    Bytes &Relationship(int32_t id, int32_t end1, int32_t end2) {
+    Bytes &Relationship(int32_t id, int32_t end1, int32_t end2)
+    {
         Common(3, id).Int(end1).Int(1).Int(2).Int(0).Int(0).Int(0).Raw("-");
         return Int(end2).Int(2).Int(1).Int(0).Int(0).Int(0).Raw("-").Line("R").Int(0).Int(0);
     }
-    Bytes &Attribute(int32_t id, int32_t owner) {
+    Bytes &Attribute(int32_t id, int32_t owner)
+    {
         return Common(4, id).Raw("--").Int(1).Line("A").Int(owner).Int(0).Line("").Line("");
     }
-    Bytes &Label(int32_t id, std::string_view text = "") {
+    Bytes &Label(int32_t id, std::string_view text = "")
+    {
         return Common(5, id, text).Int(40).Int(160);
     }
-    Bytes &Justification(int32_t id, int32_t number, std::string_view text) {
+    Bytes &Justification(int32_t id, int32_t number, std::string_view text)
+    {
         return Common(6, id, text).Int(number);
     }
     const std::string &str() const { return bytes_; }
@@ -71,17 +81,20 @@ private:
     std::string bytes_;
 };
 
-class DiagramFileTest : public ModelFixture {
+class DiagramFileTest : public ModelFixture
+{
 protected:
     static std::unique_ptr<NorvaneDoc> Load(const std::string &bytes) { return LoadDiagram(bytes); }
 };
 
-TEST_F(DiagramFileTest, EmptyDiagramLayout) {
+TEST_F(DiagramFileTest, EmptyDiagramLayout)
+{
     NorvaneDoc doc;
     EXPECT_EQ(StoreDiagram(doc), "Norvane Document File 10001\n\xff\xff\xff\xff\0\0\0\0"s);
 }
 
-TEST_F(DiagramFileTest, StoreThenLoadReproducesEveryFieldOrderAndReference) {
+TEST_F(DiagramFileTest, StoreThenLoadReproducesEveryFieldOrderAndReference)
+{
     NorvaneDoc doc;
     SampleDiagram d(doc);
     d.studentName->text = "Two\nlines";
@@ -117,7 +130,8 @@ TEST_F(DiagramFileTest, StoreThenLoadReproducesEveryFieldOrderAndReference) {
     EXPECT_EQ(loaded->lastJustificationNumber, 2);
 }
 
-TEST_F(DiagramFileTest, JustificationLabelIsStoredBlankAndRegenerated) {
+TEST_F(DiagramFileTest, JustificationLabelIsStoredBlankAndRegenerated)
+{
     NorvaneDoc doc;
     SampleDiagram d(doc);
     const Label *label = doc.FindLabel(doc.justificationLabelId);
@@ -134,7 +148,8 @@ TEST_F(DiagramFileTest, JustificationLabelIsStoredBlankAndRegenerated) {
     EXPECT_EQ(orphan->Objects().front()->id, 3);
 }
 
-TEST_F(DiagramFileTest, EveryUnreadableFileIsRejected) {
+TEST_F(DiagramFileTest, EveryUnreadableFileIsRejected)
+{
     NorvaneDoc doc;
     SampleDiagram d(doc);
     const std::string good = StoreDiagram(doc);
@@ -142,7 +157,8 @@ TEST_F(DiagramFileTest, EveryUnreadableFileIsRejected) {
     for (size_t cut = 0; cut < good.size(); ++cut)
         EXPECT_THROW(Load(good.substr(0, cut)), ArchiveError) << "cut at " << cut;
 
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::string bytes;
     };
@@ -167,7 +183,8 @@ TEST_F(DiagramFileTest, EveryUnreadableFileIsRejected) {
         EXPECT_THROW(Load(c.bytes), ArchiveError) << c.name;
 }
 
-TEST_F(DiagramFileTest, FlagsAreTrueOnlyForTheirUppercaseLetter) {
+TEST_F(DiagramFileTest, FlagsAreTrueOnlyForTheirUppercaseLetter)
+{
     const auto doc = Load(Bytes()
                               .Header(-1, 1)
                               .Common(2, 1)
@@ -186,7 +203,8 @@ TEST_F(DiagramFileTest, FlagsAreTrueOnlyForTheirUppercaseLetter) {
     EXPECT_EQ(e->Kind(), EntityKind::Weak);
 }
 
-TEST_F(DiagramFileTest, DanglingReferencesAreDropped) {
+TEST_F(DiagramFileTest, DanglingReferencesAreDropped)
+{
     const auto doc = Load(Bytes()
                               .Header(-1, 5)
                               .Entity(1, {50, 3}, {60, 2})
@@ -209,13 +227,15 @@ TEST_F(DiagramFileTest, DanglingReferencesAreDropped) {
     EXPECT_EQ(doc->FindAttribute(5)->owner, nullptr);
 }
 
-TEST_F(DiagramFileTest, UnknownTypeCodesCountAsEmptyRecords) {
+TEST_F(DiagramFileTest, UnknownTypeCodesCountAsEmptyRecords)
+{
     const auto doc = Load(Bytes().Header(-1, 3).Int(9).Label(4).Int(1).str());
     ASSERT_EQ(doc->Objects().size(), 1u);
     EXPECT_EQ(doc->Objects().front()->id, 4);
 }
 
-TEST_F(DiagramFileTest, DuplicateIdentifiersAreRepairedInListOrder) {
+TEST_F(DiagramFileTest, DuplicateIdentifiersAreRepairedInListOrder)
+{
     ResetNextObjectId(0);
     // Items a(5) b(6) c(6) d(5): d shares a's identifier and c shares b's.
     const auto doc
@@ -232,7 +252,8 @@ TEST_F(DiagramFileTest, DuplicateIdentifiersAreRepairedInListOrder) {
     EXPECT_EQ(again->FindLabel(fresh)->text, "d");
 }
 
-TEST_F(DiagramFileTest, DuplicateIdentifiersResolveToTheFirstListedItem) {
+TEST_F(DiagramFileTest, DuplicateIdentifiersResolveToTheFirstListedItem)
+{
     const auto doc
         = Load(Bytes().Header(-1, 3).Attribute(7, 1).Entity(1, {7}).Attribute(7, 1).str());
     const Entity *e = doc->FindEntity(1);
@@ -241,18 +262,26 @@ TEST_F(DiagramFileTest, DuplicateIdentifiersResolveToTheFirstListedItem) {
     EXPECT_EQ(e->attributes.front()->id, 7);
 }
 
-TEST_F(DiagramFileTest, RegressionInputsFromFuzzingAreRejectedOrLoaded) {
+// Whatever loads must store, and what it stores must load back to the same bytes.
+TEST_F(DiagramFileTest, FuzzingFindingsLoadStablyOrAreRejected)
+{
     const std::filesystem::path dir = NORVANE_TEST_DATA "/fuzz";
     ASSERT_TRUE(std::filesystem::exists(dir));
     for (const auto &entry : std::filesystem::directory_iterator(dir)) {
+        SCOPED_TRACE(entry.path().filename().string());
         std::ifstream in(entry.path(), std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
+        std::unique_ptr<NorvaneDoc> doc;
         try {
-            auto doc = Load(bytes.str());
-            StoreDiagram(*doc);
+            doc = Load(bytes.str());
         } catch (const ArchiveError &) {
+            continue;
         }
+        const std::string stored = StoreDiagram(*doc);
+        EXPECT_EQ(StoreDiagram(*Load(stored)), stored);
+        doc->SelectAll(true);
+        doc->DeleteSelected();
     }
 }
 

@@ -11,11 +11,13 @@
 namespace norvane::test {
 namespace {
 
-class View : public VisibleArea {
+class View : public VisibleArea
+{
 public:
     View(const NorvaneDoc &doc, Rect area)
         : doc_(doc)
-        , area_(area) {}
+        , area_(area)
+    {}
     Rect VisibleDiagramRect() const override { return area_; }
     const ItemDocument &Document() const override { return doc_; }
 
@@ -24,25 +26,29 @@ private:
     Rect area_;
 };
 
-std::vector<int32_t> Ids(const NorvaneDoc &doc) {
+std::vector<int32_t> Ids(const NorvaneDoc &doc)
+{
     std::vector<int32_t> ids;
     for (const auto &item : doc.Objects())
         ids.push_back(item->id);
     return ids;
 }
 
-class NorvaneDocTest : public ModelFixture {
+class NorvaneDocTest : public ModelFixture
+{
 protected:
     NorvaneDoc doc;
 };
 
-TEST_F(NorvaneDocTest, NewDocumentIsEmptyAndUnmodified) {
+TEST_F(NorvaneDocTest, NewDocumentIsEmptyAndUnmodified)
+{
     EXPECT_TRUE(doc.Objects().empty());
     EXPECT_EQ(doc.justificationLabelId, -1);
     EXPECT_FALSE(doc.IsModified());
 }
 
-TEST_F(NorvaneDocTest, StackingOrderFollowsTheList) {
+TEST_F(NorvaneDocTest, StackingOrderFollowsTheList)
+{
     auto *a = doc.Add(std::make_unique<Entity>());
     auto *b = doc.Add(std::make_unique<Label>());
     auto *c = doc.Add(std::make_unique<DesignJustification>());
@@ -58,7 +64,8 @@ TEST_F(NorvaneDocTest, StackingOrderFollowsTheList) {
     EXPECT_TRUE(doc.IsModified());
 }
 
-TEST_F(NorvaneDocTest, TypedLookupsOnlyFindTheirType) {
+TEST_F(NorvaneDocTest, TypedLookupsOnlyFindTheirType)
+{
     SampleDiagram d(doc);
     EXPECT_EQ(doc.FindEntity(d.studentId->id), nullptr);
     EXPECT_EQ(doc.FindObject(d.studentId->id), d.studentId);
@@ -74,7 +81,8 @@ TEST_F(NorvaneDocTest, TypedLookupsOnlyFindTheirType) {
     EXPECT_EQ(doc.GetJustifications().size(), 2u);
 }
 
-TEST_F(NorvaneDocTest, SelectAllSkipsHiddenTypesAndKeepsTheirState) {
+TEST_F(NorvaneDocTest, SelectAllSkipsHiddenTypesAndKeepsTheirState)
+{
     SampleDiagram d(doc);
     d.grade->selected = true;
     AppOptions().ShowAttributes = false;
@@ -89,7 +97,8 @@ TEST_F(NorvaneDocTest, SelectAllSkipsHiddenTypesAndKeepsTheirState) {
     EXPECT_TRUE(doc.FindLabel(doc.justificationLabelId)->selected);
 }
 
-TEST_F(NorvaneDocTest, JustificationLabelTextListsEveryJustification) {
+TEST_F(NorvaneDocTest, JustificationLabelTextListsEveryJustification)
+{
     auto *one = doc.Add(std::make_unique<DesignJustification>(&doc));
     auto *two = doc.Add(std::make_unique<DesignJustification>(&doc));
     one->text = "a";
@@ -102,7 +111,8 @@ TEST_F(NorvaneDocTest, JustificationLabelTextListsEveryJustification) {
     EXPECT_EQ(label->y, 30);
 }
 
-TEST_F(NorvaneDocTest, DeletingTheLastJustificationDropsTheLabelUntilItIsEnsuredAgain) {
+TEST_F(NorvaneDocTest, DeletingTheLastJustificationDropsTheLabelUntilItIsEnsuredAgain)
+{
     SampleDiagram d(doc);
     const int32_t firstLabel = doc.justificationLabelId;
     doc.DeleteObject(d.why1->id);
@@ -121,7 +131,8 @@ TEST_F(NorvaneDocTest, DeletingTheLastJustificationDropsTheLabelUntilItIsEnsured
     EXPECT_EQ(label->text, std::to_string(again->number) + "\tDesign Justification3\r\n");
 }
 
-TEST_F(NorvaneDocTest, DeletingAnEntityTakesItsAttributesAndEmptiesRelationshipEnds) {
+TEST_F(NorvaneDocTest, DeletingAnEntityTakesItsAttributesAndEmptiesRelationshipEnds)
+{
     SampleDiagram d(doc);
     const int32_t nameId = d.studentName->id;
     doc.DeleteObject(d.student->id);
@@ -135,7 +146,8 @@ TEST_F(NorvaneDocTest, DeletingAnEntityTakesItsAttributesAndEmptiesRelationshipE
     EXPECT_EQ(d.person->subtypes, std::vector<Entity *>{d.teacher});
 }
 
-TEST_F(NorvaneDocTest, DeletingASupertypeLeavesItsSubtypesWithoutIt) {
+TEST_F(NorvaneDocTest, DeletingASupertypeLeavesItsSubtypesWithoutIt)
+{
     SampleDiagram d(doc);
     doc.DeleteObject(d.person->id);
     EXPECT_TRUE(d.student->supertypes.empty());
@@ -143,7 +155,8 @@ TEST_F(NorvaneDocTest, DeletingASupertypeLeavesItsSubtypesWithoutIt) {
     EXPECT_EQ(doc.GetEntities().size(), 4u);
 }
 
-TEST_F(NorvaneDocTest, DeletingARelationshipTakesItsAttributesOnly) {
+TEST_F(NorvaneDocTest, DeletingARelationshipTakesItsAttributesOnly)
+{
     SampleDiagram d(doc);
     const int32_t gradeId = d.grade->id;
     const int32_t enrolsId = d.enrols->id;
@@ -154,7 +167,8 @@ TEST_F(NorvaneDocTest, DeletingARelationshipTakesItsAttributesOnly) {
     EXPECT_EQ(d.course->relationships.size(), 1u);
 }
 
-TEST_F(NorvaneDocTest, DeletingAnAttributeLeavesItsOwner) {
+TEST_F(NorvaneDocTest, DeletingAnAttributeLeavesItsOwner)
+{
     SampleDiagram d(doc);
     doc.DeleteObject(d.studentId->id);
     EXPECT_EQ(d.student->attributes, std::vector<Attribute *>{d.studentName});
@@ -163,7 +177,8 @@ TEST_F(NorvaneDocTest, DeletingAnAttributeLeavesItsOwner) {
     EXPECT_EQ(doc.FindObject(looseId), nullptr);
 }
 
-TEST_F(NorvaneDocTest, DeleteSelectedSparesTheJustificationLabel) {
+TEST_F(NorvaneDocTest, DeleteSelectedSparesTheJustificationLabel)
+{
     SampleDiagram d(doc);
     AppOptions().ShowDJs = false; // the justifications stay, and with them their label
     doc.SelectAll(true);
@@ -172,7 +187,8 @@ TEST_F(NorvaneDocTest, DeleteSelectedSparesTheJustificationLabel) {
     EXPECT_FALSE(doc.Objects().back()->selected);
 }
 
-TEST_F(NorvaneDocTest, DeleteSelectedWithOnlyTheLabelSelectedDeletesNothing) {
+TEST_F(NorvaneDocTest, DeleteSelectedWithOnlyTheLabelSelectedDeletesNothing)
+{
     SampleDiagram d(doc);
     const size_t count = doc.Objects().size();
     doc.FindLabel(doc.justificationLabelId)->selected = true;
@@ -181,7 +197,8 @@ TEST_F(NorvaneDocTest, DeleteSelectedWithOnlyTheLabelSelectedDeletesNothing) {
     EXPECT_FALSE(doc.FindLabel(doc.justificationLabelId)->selected);
 }
 
-TEST_F(NorvaneDocTest, DeletingAnUnknownIdentifierOnlyMarksModified) {
+TEST_F(NorvaneDocTest, DeletingAnUnknownIdentifierOnlyMarksModified)
+{
     SampleDiagram d(doc);
     const size_t count = doc.Objects().size();
     doc.SetModifiedFlag(false);
@@ -192,7 +209,8 @@ TEST_F(NorvaneDocTest, DeletingAnUnknownIdentifierOnlyMarksModified) {
 
 // An attribute that names an owner which does not list it (possible in a hand-made file) must
 // not be left pointing at a deleted owner.
-TEST_F(NorvaneDocTest, DeletionDropsReferencesTheCascadeCannotSee) {
+TEST_F(NorvaneDocTest, DeletionDropsReferencesTheCascadeCannotSee)
+{
     SampleDiagram d(doc);
     auto *stray = doc.Add(std::make_unique<Attribute>(d.course));
     auto *sharedEnd = doc.Add(std::make_unique<Relationship>());
@@ -204,7 +222,8 @@ TEST_F(NorvaneDocTest, DeletionDropsReferencesTheCascadeCannotSee) {
     EXPECT_EQ(sharedEnd->end2.entity, nullptr);
 }
 
-TEST_F(NorvaneDocTest, RubberBandSelectsShownItemsStrictlyInside) {
+TEST_F(NorvaneDocTest, RubberBandSelectsShownItemsStrictlyInside)
+{
     SampleDiagram d(doc);
     d.why1->selected = true;
     doc.SelectInRect({150, 290, 260, 360});

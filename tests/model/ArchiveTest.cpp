@@ -8,7 +8,8 @@ namespace {
 
 using namespace std::string_literals;
 
-TEST(ArchiveTest, LinesEndAtLineFeedOrCarriageReturnPlusOneByte) {
+TEST(ArchiveTest, LinesEndAtLineFeedOrCarriageReturnPlusOneByte)
+{
     const std::string bytes = "abc\ndef\r\nghi\rXjk\n\n"s;
     Archive ar(bytes);
     EXPECT_EQ(ar.ReadLine(), "abc");
@@ -19,7 +20,8 @@ TEST(ArchiveTest, LinesEndAtLineFeedOrCarriageReturnPlusOneByte) {
     EXPECT_THROW(ar.ReadLine(), ArchiveError);
 }
 
-TEST(ArchiveTest, LineBreaksInsideTextsSurviveAndPlainTextsStayByteForByte) {
+TEST(ArchiveTest, LineBreaksInsideTextsSurviveAndPlainTextsStayByteForByte)
+{
     const std::string texts[] = {"plain text, tabs\tand \\ backslashes"s,
                                  "two\r\nlines"s,
                                  "\nleading and trailing\n"s,
@@ -36,7 +38,8 @@ TEST(ArchiveTest, LineBreaksInsideTextsSurviveAndPlainTextsStayByteForByte) {
     EXPECT_EQ(in.Remaining(), 0u);
 }
 
-TEST(ArchiveTest, IntegersAreLittleEndianAndFlagsExactLetters) {
+TEST(ArchiveTest, IntegersAreLittleEndianAndFlagsExactLetters)
+{
     Archive out;
     out.WriteInt(-2);
     out.WriteInt(0x01020304);
@@ -53,8 +56,10 @@ TEST(ArchiveTest, IntegersAreLittleEndianAndFlagsExactLetters) {
     EXPECT_THROW(in.ReadFlag('S'), ArchiveError);
 }
 
-TEST(ArchiveTest, CountsAreCheckedAgainstTheRemainingBytes) {
-    struct Case {
+TEST(ArchiveTest, CountsAreCheckedAgainstTheRemainingBytes)
+{
+    struct Case
+    {
         std::string bytes;
         bool ok;
     };
@@ -74,7 +79,8 @@ TEST(ArchiveTest, CountsAreCheckedAgainstTheRemainingBytes) {
     }
 }
 
-TEST(ClipboardStreamTest, WritesExactlyAndNeverReadsPastItsLimit) {
+TEST(ClipboardStreamTest, WritesExactlyAndNeverReadsPastItsLimit)
+{
     ClipboardStream out(4 + 4 + 3 + 4);
     out.PutInt(7);
     out.PutText("abc");

@@ -11,7 +11,8 @@ namespace {
 
 using AttributeTest = ModelFixture;
 
-TEST_F(AttributeTest, NamesCountPerOwner) {
+TEST_F(AttributeTest, NamesCountPerOwner)
+{
     Entity e;
     Relationship r;
     EXPECT_EQ(Attribute(&e).name, "Attribute1");
@@ -20,8 +21,10 @@ TEST_F(AttributeTest, NamesCountPerOwner) {
     EXPECT_EQ(Attribute().name, "");
 }
 
-TEST_F(AttributeTest, DataTypeNames) {
-    struct Case {
+TEST_F(AttributeTest, DataTypeNames)
+{
+    struct Case
+    {
         int32_t code;
         const char *name;
     };
@@ -38,7 +41,8 @@ TEST_F(AttributeTest, DataTypeNames) {
     EXPECT_EQ(DataTypeParameters(25), SizeParameters::LengthAndElementType);
 }
 
-TEST_F(AttributeTest, EntityAttributesFollowTheirEntity) {
+TEST_F(AttributeTest, EntityAttributesFollowTheirEntity)
+{
     Entity e;
     e.x = 100;
     e.y = 100;
@@ -58,7 +62,8 @@ TEST_F(AttributeTest, EntityAttributesFollowTheirEntity) {
     EXPECT_TRUE(s.calls.empty());
 }
 
-TEST_F(AttributeTest, RelationshipAttributeDrawsItsNameAndLineByTheOptions) {
+TEST_F(AttributeTest, RelationshipAttributeDrawsItsNameAndLineByTheOptions)
+{
     Relationship r;
     r.x = 10;
     r.y = 20;
@@ -66,7 +71,8 @@ TEST_F(AttributeTest, RelationshipAttributeDrawsItsNameAndLineByTheOptions) {
     a.name = "grade";
     a.x = 100;
     a.y = 50;
-    struct Case {
+    struct Case
+    {
         bool attributes, relationships;
         std::vector<std::string> calls;
     };

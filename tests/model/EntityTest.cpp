@@ -7,10 +7,12 @@
 namespace norvane::test {
 namespace {
 
-class EntityTest : public ModelFixture {
+class EntityTest : public ModelFixture
+{
 protected:
     // An entity at (100, 50) named Student with a non-key attribute before a key attribute.
-    Entity *MakeStudent() {
+    Entity *MakeStudent()
+    {
         auto *e = doc.Add(std::make_unique<Entity>(&doc));
         e->x = 100;
         e->y = 50;
@@ -28,7 +30,8 @@ protected:
     RecordingSurface surface;
 };
 
-TEST_F(EntityTest, NamesCountPerDocument) {
+TEST_F(EntityTest, NamesCountPerDocument)
+{
     doc.entityCount = 4;
     Entity e(&doc);
     EXPECT_EQ(e.name, "Entity5");
@@ -36,7 +39,8 @@ TEST_F(EntityTest, NamesCountPerDocument) {
     EXPECT_EQ(doc.entityCount, 5);
 }
 
-TEST_F(EntityTest, BoxListsKeyAttributesFirstAndMeasuresHeight) {
+TEST_F(EntityTest, BoxListsKeyAttributesFirstAndMeasuresHeight)
+{
     surface.underlinedHeight = 16; // key rows must use the key font's height
     Entity *e = MakeStudent();
     e->Draw(surface, tools);
@@ -54,7 +58,8 @@ TEST_F(EntityTest, BoxListsKeyAttributesFirstAndMeasuresHeight) {
     EXPECT_EQ(e->attributes.front()->name, "name");
 }
 
-TEST_F(EntityTest, HiddenAttributesShrinkTheBoxForEveryGeometricQuery) {
+TEST_F(EntityTest, HiddenAttributesShrinkTheBoxForEveryGeometricQuery)
+{
     Entity *e = MakeStudent();
     AppOptions().ShowAttributes = false;
     e->Draw(surface, tools);
@@ -67,8 +72,10 @@ TEST_F(EntityTest, HiddenAttributesShrinkTheBoxForEveryGeometricQuery) {
     EXPECT_TRUE(e->selected);
 }
 
-TEST_F(EntityTest, WeakCornersFollowTheMeasuredHeight) {
-    struct Case {
+TEST_F(EntityTest, WeakCornersFollowTheMeasuredHeight)
+{
+    struct Case
+    {
         bool showAttributes;
         std::vector<std::string> strokes;
     };
@@ -87,7 +94,8 @@ TEST_F(EntityTest, WeakCornersFollowTheMeasuredHeight) {
     }
 }
 
-TEST_F(EntityTest, HierarchyBarJoinsSubtypesAndShowsLetters) {
+TEST_F(EntityTest, HierarchyBarJoinsSubtypesAndShowsLetters)
+{
     auto *super = doc.Add(std::make_unique<Entity>(&doc));
     super->x = 100;
     super->y = 100;
@@ -100,7 +108,8 @@ TEST_F(EntityTest, HierarchyBarJoinsSubtypesAndShowsLetters) {
     super->SetSupertype(true);
     EXPECT_EQ(super->barY, 155);
 
-    struct Case {
+    struct Case
+    {
         bool disjoint, complete;
         std::vector<std::string> texts;
     };
@@ -133,7 +142,8 @@ TEST_F(EntityTest, HierarchyBarJoinsSubtypesAndShowsLetters) {
     EXPECT_TRUE(hidden.calls.empty());
 }
 
-TEST_F(EntityTest, SupertypeWithoutSubtypesDrawsAZeroLengthBar) {
+TEST_F(EntityTest, SupertypeWithoutSubtypesDrawsAZeroLengthBar)
+{
     Entity e;
     e.x = 0;
     e.y = 0;
@@ -142,7 +152,8 @@ TEST_F(EntityTest, SupertypeWithoutSubtypesDrawsAZeroLengthBar) {
     EXPECT_EQ(surface.Segments(), (std::vector<std::string>{"45,55-45,55", "45,20-45,55"}));
 }
 
-TEST_F(EntityTest, RecomputedBarSitsBelowTheMeasuredAttributeList) {
+TEST_F(EntityTest, RecomputedBarSitsBelowTheMeasuredAttributeList)
+{
     Entity *e = MakeStudent();
     e->isSupertype = true;
     e->recomputeBar = true;
@@ -151,8 +162,10 @@ TEST_F(EntityTest, RecomputedBarSitsBelowTheMeasuredAttributeList) {
     EXPECT_FALSE(e->recomputeBar);
 }
 
-TEST_F(EntityTest, RubberBandNeedsTheWholeBoxStrictlyInside) {
-    struct Case {
+TEST_F(EntityTest, RubberBandNeedsTheWholeBoxStrictlyInside)
+{
+    struct Case
+    {
         Rect band;
         bool selected;
     };
@@ -178,7 +191,8 @@ TEST_F(EntityTest, RubberBandNeedsTheWholeBoxStrictlyInside) {
     EXPECT_FALSE(hidden.HitTest({10, 10}));
 }
 
-TEST_F(EntityTest, MoveCarriesTheBarAndMarksTheDocument) {
+TEST_F(EntityTest, MoveCarriesTheBarAndMarksTheDocument)
+{
     Entity *e = MakeStudent();
     e->SetSupertype(true);
     doc.SetModifiedFlag(false);
@@ -192,7 +206,8 @@ TEST_F(EntityTest, MoveCarriesTheBarAndMarksTheDocument) {
     EXPECT_EQ(bounds, (Rect{110, 45, 200, 100}));
 }
 
-TEST_F(EntityTest, SelectionMarksSitOnTheFourCorners) {
+TEST_F(EntityTest, SelectionMarksSitOnTheFourCorners)
+{
     Entity e;
     e.x = 10;
     e.y = 20;

@@ -9,7 +9,8 @@ namespace {
 
 using LabelTest = ModelFixture;
 
-TEST_F(LabelTest, NewNoteTakesTheDocumentsNextNumber) {
+TEST_F(LabelTest, NewNoteTakesTheDocumentsNextNumber)
+{
     NorvaneDoc doc;
     doc.labelCount = 2;
     Label label(&doc);
@@ -18,8 +19,10 @@ TEST_F(LabelTest, NewNoteTakesTheDocumentsNextNumber) {
     EXPECT_EQ(label.height, 150);
 }
 
-TEST_F(LabelTest, ResizingKeepsTheOppositeEdgeAndAMinimumOfTen) {
-    struct Case {
+TEST_F(LabelTest, ResizingKeepsTheOppositeEdgeAndAMinimumOfTen)
+{
+    struct Case
+    {
         const char *name;
         LabelHandle handle;
         int32_t width, height;
@@ -49,9 +52,11 @@ TEST_F(LabelTest, ResizingKeepsTheOppositeEdgeAndAMinimumOfTen) {
     }
 }
 
-TEST_F(LabelTest, HandlesFollowTheEdgeBands) {
+TEST_F(LabelTest, HandlesFollowTheEdgeBands)
+{
     // Box (100, 100, 200, 150).
-    struct Case {
+    struct Case
+    {
         Point p;
         LabelHandle handle;
     };
@@ -78,7 +83,8 @@ TEST_F(LabelTest, HandlesFollowTheEdgeBands) {
     }
 }
 
-TEST_F(LabelTest, HoverChangesAreReportedOnce) {
+TEST_F(LabelTest, HoverChangesAreReportedOnce)
+{
     Label label;
     label.x = label.y = 100;
     label.width = 100;
@@ -90,7 +96,8 @@ TEST_F(LabelTest, HoverChangesAreReportedOnce) {
     EXPECT_FALSE(label.hover);
 }
 
-TEST_F(LabelTest, CentreTruncatesHalves) {
+TEST_F(LabelTest, CentreTruncatesHalves)
+{
     Label label;
     label.x = 10;
     label.y = 20;
@@ -101,7 +108,8 @@ TEST_F(LabelTest, CentreTruncatesHalves) {
     EXPECT_EQ(label.GetCenter().x, 13);
 }
 
-TEST_F(LabelTest, BorderOnlyWhileHoveredOrSelected) {
+TEST_F(LabelTest, BorderOnlyWhileHoveredOrSelected)
+{
     Label label;
     label.text = "Note";
     label.x = label.y = 100;
@@ -116,7 +124,8 @@ TEST_F(LabelTest, BorderOnlyWhileHoveredOrSelected) {
     EXPECT_EQ(marked.Calls({"Ellipse"}).size(), 4u);
 }
 
-TEST_F(LabelTest, JustificationLabelIsNeverDrawnHitOrPicked) {
+TEST_F(LabelTest, JustificationLabelIsNeverDrawnHitOrPicked)
+{
     NorvaneDoc doc;
     auto *label = doc.Add(std::make_unique<Label>());
     doc.justificationLabelId = label->id;
@@ -132,7 +141,8 @@ TEST_F(LabelTest, JustificationLabelIsNeverDrawnHitOrPicked) {
     EXPECT_EQ(bounds, (Rect{5, 5, 6, 6}));
 }
 
-TEST_F(LabelTest, JustificationNumbering) {
+TEST_F(LabelTest, JustificationNumbering)
+{
     NextJustificationNumber() = 1;
     NorvaneDoc doc;
     doc.lastJustificationNumber = 4;
@@ -144,7 +154,8 @@ TEST_F(LabelTest, JustificationNumbering) {
     EXPECT_EQ(loose.text, "Design Justification2");
 }
 
-TEST_F(LabelTest, JustificationCircleGeometry) {
+TEST_F(LabelTest, JustificationCircleGeometry)
+{
     DesignJustification j;
     j.x = j.y = 100;
     j.number = 12;

@@ -8,11 +8,13 @@
 namespace norvane::test {
 namespace {
 
-class FixedArea : public VisibleArea {
+class FixedArea : public VisibleArea
+{
 public:
     FixedArea(const NorvaneDoc &doc, Rect area)
         : doc_(doc)
-        , area_(area) {}
+        , area_(area)
+    {}
     Rect VisibleDiagramRect() const override { return area_; }
     const ItemDocument &Document() const override { return doc_; }
 
@@ -23,7 +25,8 @@ private:
 
 using PlacementTest = ModelFixture;
 
-TEST_F(PlacementTest, FreeSpotsFillRowsLeftToRight) {
+TEST_F(PlacementTest, FreeSpotsFillRowsLeftToRight)
+{
     NorvaneDoc doc;
     const FixedArea view(doc, {200, 100, 500, 400}); // shrunk: (225, 125, 475, 375)
     std::vector<Point> placed;
@@ -37,8 +40,10 @@ TEST_F(PlacementTest, FreeSpotsFillRowsLeftToRight) {
     EXPECT_TRUE(doc.IsModified());
 }
 
-TEST_F(PlacementTest, StepDependsOnTheItemType) {
-    struct Case {
+TEST_F(PlacementTest, StepDependsOnTheItemType)
+{
+    struct Case
+    {
         std::unique_ptr<DiagramObject> item;
         int32_t x;
     };
@@ -58,7 +63,8 @@ TEST_F(PlacementTest, StepDependsOnTheItemType) {
     }
 }
 
-TEST_F(PlacementTest, IdentifiersCountFromZeroAndLoadedOnesRaiseTheCounter) {
+TEST_F(PlacementTest, IdentifiersCountFromZeroAndLoadedOnesRaiseTheCounter)
+{
     Entity first;
     Entity second;
     EXPECT_EQ(first.id, 0);

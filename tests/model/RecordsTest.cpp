@@ -13,7 +13,8 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string Hex(const std::string &bytes) {
+std::string Hex(const std::string &bytes)
+{
     static const char digits[] = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : bytes) {
@@ -25,10 +26,12 @@ std::string Hex(const std::string &bytes) {
     return out;
 }
 
-class RecordsTest : public ModelFixture {
+class RecordsTest : public ModelFixture
+{
 protected:
     // A small diagram with every item type and every kind of reference, some selected.
-    void SetUp() override {
+    void SetUp() override
+    {
         ModelFixture::SetUp();
         super = doc.Add(std::make_unique<Entity>(&doc));
         super->text = "comment";
@@ -66,7 +69,8 @@ protected:
     DesignJustification *justification;
 };
 
-TEST_F(RecordsTest, LabelFileRecordMatchesTheWorkedExample) {
+TEST_F(RecordsTest, LabelFileRecordMatchesTheWorkedExample)
+{
     Label label;
     label.id = 7;
     label.x = 100;
@@ -81,7 +85,8 @@ TEST_F(RecordsTest, LabelFileRecordMatchesTheWorkedExample) {
         "05 00 00 00 64 00 00 00 32 00 00 00 07 00 00 00 61 62 63 0A 28 00 00 00 A0 00 00 00");
 }
 
-TEST_F(RecordsTest, JustificationClipboardRecordMatchesTheWorkedExample) {
+TEST_F(RecordsTest, JustificationClipboardRecordMatchesTheWorkedExample)
+{
     DesignJustification j;
     j.id = 7;
     j.x = 100;
@@ -96,7 +101,8 @@ TEST_F(RecordsTest, JustificationClipboardRecordMatchesTheWorkedExample) {
               "03 00 00 00");
 }
 
-TEST_F(RecordsTest, EntityFileRecordLayout) {
+TEST_F(RecordsTest, EntityFileRecordLayout)
+{
     Entity e;
     e.id = 3;
     e.name = "E";
@@ -110,7 +116,8 @@ TEST_F(RecordsTest, EntityFileRecordLayout) {
               "45 0A 00 00 00 00 00 00 00 00 00 00 00 00");
 }
 
-TEST_F(RecordsTest, ClipboardSizeIsWhatEachRecordWrites) {
+TEST_F(RecordsTest, ClipboardSizeIsWhatEachRecordWrites)
+{
     for (const auto &item : doc.Objects()) {
         const int32_t size = item->GetClipboardSize();
         ClipboardStream stream(static_cast<size_t>(size));
@@ -120,7 +127,8 @@ TEST_F(RecordsTest, ClipboardSizeIsWhatEachRecordWrites) {
     }
 }
 
-TEST_F(RecordsTest, ClipboardRecordsReadBackIntoPendingReferences) {
+TEST_F(RecordsTest, ClipboardRecordsReadBackIntoPendingReferences)
+{
     ClipboardStream out(static_cast<size_t>(super->GetClipboardSize() + rel->GetClipboardSize()
                                             + key->GetClipboardSize()));
     super->WriteClipboard(out);
@@ -164,7 +172,8 @@ TEST_F(RecordsTest, ClipboardRecordsReadBackIntoPendingReferences) {
     EXPECT_EQ(in.Offset(), out.Bytes().size());
 }
 
-TEST_F(RecordsTest, ReadingAnIdentifierRaisesTheCounter) {
+TEST_F(RecordsTest, ReadingAnIdentifierRaisesTheCounter)
+{
     Label label;
     label.id = 41;
     Archive ar;
@@ -179,7 +188,8 @@ TEST_F(RecordsTest, ReadingAnIdentifierRaisesTheCounter) {
     EXPECT_GE(NextObjectId(), 42);
 }
 
-TEST_F(RecordsTest, ImpossibleIdentifiersAreRejected) {
+TEST_F(RecordsTest, ImpossibleIdentifiersAreRejected)
+{
     Label label;
     label.id = INT32_MAX;
     Archive ar;

@@ -12,9 +12,11 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-class RelationshipTest : public ModelFixture {
+class RelationshipTest : public ModelFixture
+{
 protected:
-    Entity *AddEntity(int32_t x, int32_t y) {
+    Entity *AddEntity(int32_t x, int32_t y)
+    {
         auto *e = doc.Add(std::make_unique<Entity>(&doc));
         e->x = x;
         e->y = y;
@@ -24,8 +26,10 @@ protected:
     NorvaneDoc doc;
 };
 
-TEST_F(RelationshipTest, AttachPointIsTheNearestCandidateWithEarlierOnesWinningTies) {
-    struct Case {
+TEST_F(RelationshipTest, AttachPointIsTheNearestCandidateWithEarlierOnesWinningTies)
+{
+    struct Case
+    {
         const char *name;
         int32_t height;
         Point p;
@@ -51,8 +55,10 @@ TEST_F(RelationshipTest, AttachPointIsTheNearestCandidateWithEarlierOnesWinningT
     }
 }
 
-TEST_F(RelationshipTest, EndNotationCoordinates) {
-    struct Case {
+TEST_F(RelationshipTest, EndNotationCoordinates)
+{
+    struct Case
+    {
         const char *name;
         Point a;
         AttachSide side;
@@ -128,8 +134,10 @@ TEST_F(RelationshipTest, EndNotationCoordinates) {
     EXPECT_EQ(s.Calls({"LineTo", "MoveTo", "Ellipse"}), Calls{"LineTo 102,120"});
 }
 
-TEST_F(RelationshipTest, DashedLineDrawsFiveUnitDashes) {
-    struct Case {
+TEST_F(RelationshipTest, DashedLineDrawsFiveUnitDashes)
+{
+    struct Case
+    {
         Point target;
         std::vector<std::string> segments;
         Point endsAt;
@@ -156,7 +164,8 @@ TEST_F(RelationshipTest, DashedLineDrawsFiveUnitDashes) {
     EXPECT_EQ(plain.Segments(), std::vector<std::string>{"0,0-30,4"});
 }
 
-TEST_F(RelationshipTest, ConnectorsUseTheKindsPenAndDashWhilePrinting) {
+TEST_F(RelationshipTest, ConnectorsUseTheKindsPenAndDashWhilePrinting)
+{
     Entity *a = AddEntity(0, 0);
     Entity *b = AddEntity(300, 0);
     Relationship r(&doc);
@@ -197,7 +206,8 @@ TEST_F(RelationshipTest, ConnectorsUseTheKindsPenAndDashWhilePrinting) {
     EXPECT_TRUE(hidden.calls.empty());
 }
 
-TEST_F(RelationshipTest, RecursiveRelationshipSharesTheNearestPoint) {
+TEST_F(RelationshipTest, RecursiveRelationshipSharesTheNearestPoint)
+{
     Entity *e = AddEntity(100, 100);
     Relationship r;
     r.x = 300;
@@ -212,7 +222,8 @@ TEST_F(RelationshipTest, RecursiveRelationshipSharesTheNearestPoint) {
     EXPECT_EQ(r.end1.attachX, 205);
 }
 
-TEST_F(RelationshipTest, NameIsCentredAndBecomesTheHitArea) {
+TEST_F(RelationshipTest, NameIsCentredAndBecomesTheHitArea)
+{
     Relationship r;
     r.name = "Takes";
     r.x = 100;
@@ -229,12 +240,14 @@ TEST_F(RelationshipTest, NameIsCentredAndBecomesTheHitArea) {
     EXPECT_EQ(bounds, (Rect{78, 38, 123, 62}));
 }
 
-TEST_F(RelationshipTest, EndsAreGrabbedByTheirMarksAndFixedByDragging) {
+TEST_F(RelationshipTest, EndsAreGrabbedByTheirMarksAndFixedByDragging)
+{
     Entity *e = AddEntity(100, 100);
     Relationship r;
     r.SetEnd1(e);
     r.end1 = {e, 1, 1, 85, 120, static_cast<int32_t>(AttachSide::Left), false};
-    struct Case {
+    struct Case
+    {
         Point p;
         int32_t grabbed;
     };
@@ -255,7 +268,8 @@ TEST_F(RelationshipTest, EndsAreGrabbedByTheirMarksAndFixedByDragging) {
     EXPECT_EQ(r.end1.attachY, 92);
 }
 
-TEST_F(RelationshipTest, RemovingAnEndEntityClearsItsNotation) {
+TEST_F(RelationshipTest, RemovingAnEndEntityClearsItsNotation)
+{
     Entity *e = AddEntity(0, 0);
     Relationship r;
     r.SetEnd2(e);
@@ -267,8 +281,10 @@ TEST_F(RelationshipTest, RemovingAnEndEntityClearsItsNotation) {
     EXPECT_FALSE(e->HasRelationship(r.id));
 }
 
-TEST_F(RelationshipTest, CardinalityQueries) {
-    struct Case {
+TEST_F(RelationshipTest, CardinalityQueries)
+{
+    struct Case
+    {
         int32_t c1, c2;
         bool oneToOne, oneToMany;
     };
@@ -286,7 +302,8 @@ TEST_F(RelationshipTest, CardinalityQueries) {
     }
 }
 
-TEST_F(RelationshipTest, GroupMoveCarriesOnlyUnselectedAttributes) {
+TEST_F(RelationshipTest, GroupMoveCarriesOnlyUnselectedAttributes)
+{
     auto *r = doc.Add(std::make_unique<Relationship>(&doc));
     auto *loose = doc.Add(std::make_unique<Attribute>(r));
     auto *picked = doc.Add(std::make_unique<Attribute>(r));

@@ -15,16 +15,19 @@
 namespace norvane::test {
 namespace {
 
-QByteArray ReadAll(const QString &path) {
+QByteArray ReadAll(const QString &path)
+{
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
 }
 
-class DiagramFileIOTest : public ModelFixture {
+class DiagramFileIOTest : public ModelFixture
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ModelFixture::SetUp();
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("design.erd"));
@@ -37,7 +40,8 @@ protected:
     QString path;
 };
 
-TEST_F(DiagramFileIOTest, SaveThenOpenRoundTrips) {
+TEST_F(DiagramFileIOTest, SaveThenOpenRoundTrips)
+{
     NorvaneDoc doc;
     SampleDiagram d(doc);
     QString error;
@@ -48,7 +52,8 @@ TEST_F(DiagramFileIOTest, SaveThenOpenRoundTrips) {
     EXPECT_EQ(StoreDiagram(*loaded), StoreDiagram(doc));
 }
 
-TEST_F(DiagramFileIOTest, UnreadableFilesGiveTheFixedMessage) {
+TEST_F(DiagramFileIOTest, UnreadableFilesGiveTheFixedMessage)
+{
     QString error;
     EXPECT_FALSE(LoadDiagramFile(path, &error));
     EXPECT_EQ(error.toStdString(), InvalidFileMessage);
@@ -59,7 +64,8 @@ TEST_F(DiagramFileIOTest, UnreadableFilesGiveTheFixedMessage) {
 
 // A write that fails part-way (here: the file-size limit, which binds even root) must leave
 // the old file untouched and the document modified.
-TEST_F(DiagramFileIOTest, FailedSaveKeepsTheOldFileAndReportsTheReason) {
+TEST_F(DiagramFileIOTest, FailedSaveKeepsTheOldFileAndReportsTheReason)
+{
     NorvaneDoc doc;
     SampleDiagram d(doc);
     doc.SetModifiedFlag(false);
@@ -83,7 +89,8 @@ TEST_F(DiagramFileIOTest, FailedSaveKeepsTheOldFileAndReportsTheReason) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("design.erd")});
 }
 
-TEST_F(DiagramFileIOTest, SaveIntoAReadOnlyFolderFails) {
+TEST_F(DiagramFileIOTest, SaveIntoAReadOnlyFolderFails)
+{
     if (geteuid() == 0)
         GTEST_SKIP() << "folder permissions do not bind root";
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);

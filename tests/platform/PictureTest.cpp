@@ -16,7 +16,8 @@ namespace {
 
 // Renders the way the canvas does: connectors of every item, then every item, tail to head;
 // twice, so that sizes measured while drawing are current in the picture.
-QImage Render(NorvaneDoc &doc, const DrawingTools &tools, QSize size) {
+QImage Render(NorvaneDoc &doc, const DrawingTools &tools, QSize size)
+{
     QImage image;
     for (int pass = 0; pass < 2; ++pass) {
         image = QImage(size, QImage::Format_RGB32);
@@ -32,13 +33,15 @@ QImage Render(NorvaneDoc &doc, const DrawingTools &tools, QSize size) {
     return image;
 }
 
-bool IsDark(const QImage &image, int x, int y) {
+bool IsDark(const QImage &image, int x, int y)
+{
     return qGray(image.pixel(x, y)) < 100;
 }
 
 using PictureTest = ModelFixture;
 
-TEST_F(PictureTest, FontsMatchTheRequestedCellHeight) {
+TEST_F(PictureTest, FontsMatchTheRequestedCellHeight)
+{
     for (const FontSpec &spec : tools.fonts) {
         const QFont font = QtSurface::FontForCellHeight(spec);
         const int height = QFontMetrics(font).height();
@@ -47,7 +50,8 @@ TEST_F(PictureTest, FontsMatchTheRequestedCellHeight) {
     }
 }
 
-TEST_F(PictureTest, SampleDiagramDrawsThroughQPainter) {
+TEST_F(PictureTest, SampleDiagramDrawsThroughQPainter)
+{
     NorvaneDoc doc;
     SampleDiagram d(doc);
     d.student->selected = true;
@@ -80,7 +84,8 @@ TEST_F(PictureTest, SampleDiagramDrawsThroughQPainter) {
 } // namespace
 } // namespace norvane::test
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

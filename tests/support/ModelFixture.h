@@ -10,9 +10,11 @@ namespace norvane::test {
 
 // Every test starts with the settings of a fresh program run: all options on, not printing,
 // identifiers from 0.
-class ModelFixture : public ::testing::Test {
+class ModelFixture : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         AppOptions() = Options{};
         ResetNextObjectId(0);
     }

@@ -4,18 +4,21 @@
 
 namespace norvane::test {
 
-std::string ToString(const Rect &r) {
+std::string ToString(const Rect &r)
+{
     return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right)
            + "," + std::to_string(r.bottom);
 }
 
-std::string ToString(Point p) {
+std::string ToString(Point p)
+{
     return std::to_string(p.x) + "," + std::to_string(p.y);
 }
 
 namespace {
 
-const char *StockName(StockObject object) {
+const char *StockName(StockObject object)
+{
     switch (object) {
     case StockObject::BlackPen:
         return "BlackPen";
@@ -33,54 +36,64 @@ const char *StockName(StockObject object) {
 
 } // namespace
 
-int RecordingSurface::CellHeight() const {
+int RecordingSurface::CellHeight() const
+{
     if (font_.underline && underlinedHeight > 0)
         return underlinedHeight;
     return font_.cellHeight;
 }
 
-void RecordingSurface::SelectStock(StockObject object) {
+void RecordingSurface::SelectStock(StockObject object)
+{
     calls.push_back(std::string("Stock ") + StockName(object));
 }
 
-void RecordingSurface::SelectPen(const PenSpec &pen) {
+void RecordingSurface::SelectPen(const PenSpec &pen)
+{
     calls.push_back(std::string("Pen ") + (pen.style == PenStyle::Dot ? "dot" : "solid") + " "
                     + std::to_string(pen.width));
 }
 
-void RecordingSurface::SelectFont(const FontSpec &font) {
+void RecordingSurface::SelectFont(const FontSpec &font)
+{
     font_ = font;
     calls.push_back("Font " + std::to_string(font.cellHeight) + " " + std::to_string(font.weight)
                     + (font.underline ? " u" : ""));
 }
 
-void RecordingSurface::Rectangle(const Rect &box) {
+void RecordingSurface::Rectangle(const Rect &box)
+{
     calls.push_back("Rect " + ToString(box));
 }
 
-void RecordingSurface::Ellipse(const Rect &box) {
+void RecordingSurface::Ellipse(const Rect &box)
+{
     calls.push_back("Ellipse " + ToString(box));
 }
 
-void RecordingSurface::Polygon(const std::vector<Point> &points) {
+void RecordingSurface::Polygon(const std::vector<Point> &points)
+{
     std::string s = "Polygon";
     for (Point p : points)
         s += " " + ToString(p);
     calls.push_back(s);
 }
 
-void RecordingSurface::MoveTo(Point p) {
+void RecordingSurface::MoveTo(Point p)
+{
     current_ = p;
     calls.push_back("MoveTo " + ToString(p));
 }
 
-void RecordingSurface::LineTo(Point p) {
+void RecordingSurface::LineTo(Point p)
+{
     calls.push_back("LineTo " + ToString(p));
     segments_.push_back(ToString(current_) + "-" + ToString(p));
     current_ = p;
 }
 
-int RecordingSurface::DrawText(std::string_view text, Rect &rect, unsigned format) {
+int RecordingSurface::DrawText(std::string_view text, Rect &rect, unsigned format)
+{
     const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
     const int height = (format & TextFormat::SingleLine ? 1 : lines) * CellHeight();
     if (format & TextFormat::CalcRect) {
@@ -93,25 +106,30 @@ int RecordingSurface::DrawText(std::string_view text, Rect &rect, unsigned forma
     return height;
 }
 
-void RecordingSurface::TextOutClipped(Point origin, const Rect &clip, std::string_view text) {
+void RecordingSurface::TextOutClipped(Point origin, const Rect &clip, std::string_view text)
+{
     calls.push_back("TextOut '" + std::string(text) + "' " + ToString(origin) + " clip "
                     + ToString(clip));
 }
 
-int RecordingSurface::TextHeight() {
+int RecordingSurface::TextHeight()
+{
     return CellHeight();
 }
 
-void RecordingSurface::FillSolidRect(const Rect &box, uint32_t rgb) {
+void RecordingSurface::FillSolidRect(const Rect &box, uint32_t rgb)
+{
     calls.push_back("Fill " + ToString(box) + " " + std::to_string(rgb));
 }
 
-void RecordingSurface::SetWindowOrigin(Point origin) {
+void RecordingSurface::SetWindowOrigin(Point origin)
+{
     calls.push_back("Origin " + ToString(origin));
 }
 
 std::vector<std::string>
-RecordingSurface::Calls(std::initializer_list<std::string_view> prefixes) const {
+RecordingSurface::Calls(std::initializer_list<std::string_view> prefixes) const
+{
     std::vector<std::string> picked;
     for (const std::string &call : calls) {
         for (std::string_view prefix : prefixes) {
@@ -124,7 +142,8 @@ RecordingSurface::Calls(std::initializer_list<std::string_view> prefixes) const 
     return picked;
 }
 
-std::vector<std::string> RecordingSurface::Segments() const {
+std::vector<std::string> RecordingSurface::Segments() const
+{
     return segments_;
 }
 

@@ -10,7 +10,8 @@ namespace norvane::test {
 // A surface that writes down every drawing call as text and measures text with fixed metrics:
 // each character is half the font's cell height wide (7 units at height 14) and a text is one
 // cell high per line. Geometry can then be asserted exactly.
-class RecordingSurface : public Surface {
+class RecordingSurface : public Surface
+{
 public:
     void SelectStock(StockObject object) override;
     void SelectPen(const PenSpec &pen) override;

@@ -10,7 +10,8 @@ namespace norvane::test {
 
 namespace {
 
-Entity *AddEntity(NorvaneDoc &doc, const char *name, int32_t x, int32_t y) {
+Entity *AddEntity(NorvaneDoc &doc, const char *name, int32_t x, int32_t y)
+{
     auto *e = doc.Add(std::make_unique<Entity>(&doc));
     e->name = name;
     e->x = x;
@@ -19,7 +20,8 @@ Entity *AddEntity(NorvaneDoc &doc, const char *name, int32_t x, int32_t y) {
 }
 
 Attribute *
-AddAttribute(NorvaneDoc &doc, DiagramObject *owner, const char *name, bool key, int32_t type) {
+AddAttribute(NorvaneDoc &doc, DiagramObject *owner, const char *name, bool key, int32_t type)
+{
     auto *a = doc.Add(std::make_unique<Attribute>(owner));
     a->name = name;
     a->isPrimaryKey = key;
@@ -31,7 +33,8 @@ AddAttribute(NorvaneDoc &doc, DiagramObject *owner, const char *name, bool key, 
     return a;
 }
 
-Relationship *AddRelationship(NorvaneDoc &doc, const char *name, Entity *a, Entity *b) {
+Relationship *AddRelationship(NorvaneDoc &doc, const char *name, Entity *a, Entity *b)
+{
     auto *r = doc.Add(std::make_unique<Relationship>(&doc));
     r->name = name;
     r->SetEnd1(a);
@@ -43,7 +46,8 @@ Relationship *AddRelationship(NorvaneDoc &doc, const char *name, Entity *a, Enti
 
 } // namespace
 
-SampleDiagram::SampleDiagram(NorvaneDoc &doc) {
+SampleDiagram::SampleDiagram(NorvaneDoc &doc)
+{
     student = AddEntity(doc, "Student", 160, 300);
     student->text = "Someone enrolled";
     course = AddEntity(doc, "Course", 420, 300);

@@ -8,7 +8,8 @@ namespace norvane::test {
 // reference: a weak entity with key and non-key attributes, a disjoint and complete
 // hierarchy, a regular and an identifying relationship, a relationship attribute, a note and
 // two design justifications with the justification label.
-struct SampleDiagram {
+struct SampleDiagram
+{
     explicit SampleDiagram(NorvaneDoc &doc);
 
     Entity *student, *course, *section, *person, *teacher;

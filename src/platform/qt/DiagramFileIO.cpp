@@ -12,14 +12,16 @@ namespace norvane {
 
 namespace {
 
-QString InvalidFile() {
+QString InvalidFile()
+{
     return QString::fromUtf8(InvalidFileMessage.data(),
                              static_cast<qsizetype>(InvalidFileMessage.size()));
 }
 
 } // namespace
 
-std::unique_ptr<NorvaneDoc> LoadDiagramFile(const QString &path, QString *error) {
+std::unique_ptr<NorvaneDoc> LoadDiagramFile(const QString &path, QString *error)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
@@ -41,7 +43,8 @@ std::unique_ptr<NorvaneDoc> LoadDiagramFile(const QString &path, QString *error)
     }
 }
 
-bool SaveDiagramFile(NorvaneDoc &doc, const QString &path, QString *error) {
+bool SaveDiagramFile(NorvaneDoc &doc, const QString &path, QString *error)
+{
     const std::string bytes = StoreDiagram(doc);
     QSaveFile file(path);
     // Never fall back to writing over the old file in place.

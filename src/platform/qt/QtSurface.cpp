@@ -10,14 +10,16 @@ namespace norvane {
 
 namespace {
 
-QColor ToColor(uint32_t rgb) {
+QColor ToColor(uint32_t rgb)
+{
     return QColor(static_cast<int>((rgb >> 16) & 0xFF),
                   static_cast<int>((rgb >> 8) & 0xFF),
                   static_cast<int>(rgb & 0xFF));
 }
 
 // Line breaks are shown as breaks; a carriage return would otherwise draw as a glyph.
-QString ToDisplayText(std::string_view text) {
+QString ToDisplayText(std::string_view text)
+{
     QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -25,11 +27,13 @@ QString ToDisplayText(std::string_view text) {
 }
 
 // Drawn rectangles and ellipses keep their right and bottom edges just inside the box.
-QRect OutlineRect(const Rect &box) {
+QRect OutlineRect(const Rect &box)
+{
     return QRect(box.left, box.top, box.Width() - 1, box.Height() - 1);
 }
 
-int QtFlags(unsigned format) {
+int QtFlags(unsigned format)
+{
     int flags = 0;
     flags |= (format & TextFormat::Center) ? Qt::AlignHCenter : Qt::AlignLeft;
     flags |= (format & TextFormat::VCenter) ? Qt::AlignVCenter : Qt::AlignTop;
@@ -47,7 +51,8 @@ int QtFlags(unsigned format) {
 } // namespace
 
 QtSurface::QtSurface(QPainter &painter)
-    : painter_(painter) {
+    : painter_(painter)
+{
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     painter_.setBackgroundMode(Qt::OpaqueMode);
@@ -56,7 +61,8 @@ QtSurface::QtSurface(QPainter &painter)
     painter_.setBrush(Qt::white);
 }
 
-QFont QtSurface::FontForCellHeight(const FontSpec &spec) {
+QFont QtSurface::FontForCellHeight(const FontSpec &spec)
+{
     static QHash<QString, QFont> cache;
     const QString key = QStringLiteral("%1/%2/%3/%4")
                             .arg(QString::fromStdString(spec.family))
@@ -80,7 +86,8 @@ QFont QtSurface::FontForCellHeight(const FontSpec &spec) {
     return font;
 }
 
-void QtSurface::SelectStock(StockObject object) {
+void QtSurface::SelectStock(StockObject object)
+{
     switch (object) {
     case StockObject::BlackPen:
         painter_.setPen(QPen(Qt::black, 1));
@@ -100,7 +107,8 @@ void QtSurface::SelectStock(StockObject object) {
     }
 }
 
-void QtSurface::SelectPen(const PenSpec &spec) {
+void QtSurface::SelectPen(const PenSpec &spec)
+{
     QPen pen(ToColor(spec.rgb), spec.width);
     if (spec.width > 1) {
         pen.setCapStyle(Qt::RoundCap);
@@ -113,35 +121,42 @@ void QtSurface::SelectPen(const PenSpec &spec) {
     painter_.setPen(pen);
 }
 
-void QtSurface::SelectFont(const FontSpec &spec) {
+void QtSurface::SelectFont(const FontSpec &spec)
+{
     painter_.setFont(FontForCellHeight(spec));
 }
 
-void QtSurface::Rectangle(const Rect &box) {
+void QtSurface::Rectangle(const Rect &box)
+{
     painter_.drawRect(OutlineRect(box));
 }
 
-void QtSurface::Ellipse(const Rect &box) {
+void QtSurface::Ellipse(const Rect &box)
+{
     painter_.drawEllipse(OutlineRect(box));
 }
 
-void QtSurface::Polygon(const std::vector<Point> &points) {
+void QtSurface::Polygon(const std::vector<Point> &points)
+{
     QPolygon polygon;
     for (const Point &p : points)
         polygon << QPoint(p.x, p.y);
     painter_.drawPolygon(polygon, Qt::OddEvenFill);
 }
 
-void QtSurface::MoveTo(Point p) {
+void QtSurface::MoveTo(Point p)
+{
     current_ = p;
 }
 
-void QtSurface::LineTo(Point p) {
+void QtSurface::LineTo(Point p)
+{
     painter_.drawLine(QPoint(current_.x, current_.y), QPoint(p.x, p.y));
     current_ = p;
 }
 
-int QtSurface::DrawText(std::string_view text, Rect &rect, unsigned format) {
+int QtSurface::DrawText(std::string_view text, Rect &rect, unsigned format)
+{
     const QString s = ToDisplayText(text);
     const QFontMetrics metrics(painter_.font());
     const QRect box(rect.left, rect.top, rect.Width(), rect.Height());
@@ -174,7 +189,8 @@ int QtSurface::DrawText(std::string_view text, Rect &rect, unsigned format) {
     return drawn.height();
 }
 
-void QtSurface::TextOutClipped(Point origin, const Rect &clip, std::string_view text) {
+void QtSurface::TextOutClipped(Point origin, const Rect &clip, std::string_view text)
+{
     const QFontMetrics metrics(painter_.font());
     painter_.save();
     painter_.setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()),
@@ -184,15 +200,18 @@ void QtSurface::TextOutClipped(Point origin, const Rect &clip, std::string_view 
     painter_.restore();
 }
 
-int QtSurface::TextHeight() {
+int QtSurface::TextHeight()
+{
     return QFontMetrics(painter_.font()).height();
 }
 
-void QtSurface::FillSolidRect(const Rect &box, uint32_t rgb) {
+void QtSurface::FillSolidRect(const Rect &box, uint32_t rgb)
+{
     painter_.fillRect(QRect(box.left, box.top, box.Width(), box.Height()), ToColor(rgb));
 }
 
-void QtSurface::SetWindowOrigin(Point origin) {
+void QtSurface::SetWindowOrigin(Point origin)
+{
     painter_.resetTransform();
     painter_.translate(-origin.x, -origin.y);
 }

@@ -15,7 +15,8 @@ namespace norvane {
 
 // The drawing surface over a QPainter. Texts are drawn opaquely on white; fonts are sized so
 // that their line height matches the cell height the items ask for.
-class QtSurface : public Surface {
+class QtSurface : public Surface
+{
 public:
     explicit QtSurface(QPainter &painter);
 
