@@ -14,8 +14,11 @@ Archive::Archive(std::string_view bytes)
 void Archive::WriteInt(int32_t value)
 {
     const auto bits = static_cast<uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8)
-        output_.push_back(static_cast<char>((bits >> shift) & 0xFFu));
+    const char bytes[4] = {static_cast<char>(bits & 0xFFu),
+                           static_cast<char>((bits >> 8) & 0xFFu),
+                           static_cast<char>((bits >> 16) & 0xFFu),
+                           static_cast<char>((bits >> 24) & 0xFFu)};
+    output_.append(bytes, 4);
 }
 
 void Archive::WriteFlag(char letter, bool value)
@@ -25,12 +28,13 @@ void Archive::WriteFlag(char letter, bool value)
 
 void Archive::WriteLine(std::string_view text)
 {
-    for (char c : text) {
-        if (c == '\r')
-            c = StoredCarriageReturn;
-        else if (c == '\n')
-            c = StoredLineFeed;
-        output_.push_back(c);
+    const size_t start = output_.size();
+    output_.append(text);
+    for (size_t i = start; i < output_.size(); ++i) {
+        if (output_[i] == '\r')
+            output_[i] = StoredCarriageReturn;
+        else if (output_[i] == '\n')
+            output_[i] = StoredLineFeed;
     }
     output_.push_back('\n');
 }
@@ -59,19 +63,21 @@ bool Archive::ReadFlag(char letter)
 
 std::string Archive::ReadLine()
 {
-    std::string text;
-    for (;;) {
+    const size_t end = input_.find_first_of("\r\n", offset_);
+    if (end == std::string_view::npos)
+        throw ArchiveError("unexpected end of file");
+    std::string text(input_.substr(offset_, end - offset_));
+    offset_ = end + 1;
+    if (input_[end] == '\r') {
+        // A carriage return ends the line and takes the byte after it along.
         Require(1);
-        const char c = input_[offset_++];
-        if (c == '\n')
-            break;
-        if (c == '\r') {
-            // A carriage return ends the line and takes the byte after it along.
-            Require(1);
-            ++offset_;
-            break;
-        }
-        text.push_back(c == StoredCarriageReturn ? '\r' : c == StoredLineFeed ? '\n' : c);
+        ++offset_;
+    }
+    for (char &c : text) {
+        if (c == StoredCarriageReturn)
+            c = '\r';
+        else if (c == StoredLineFeed)
+            c = '\n';
     }
     return text;
 }
