@@ -1,0 +1,461 @@
+#include "DiagramChecker.h"
+
+#include "document/NorvaneDoc.h"
+#include "model/Attribute.h"
+#include "model/Entity.h"
+#include "model/Relationship.h"
+
+#include <deque>
+#include <string_view>
+#include <unordered_map>
+
+namespace norvane {
+
+namespace {
+
+bool IsWeak(const Entity *e)
+{
+    return e && e->Kind() == EntityKind::Weak;
+}
+bool IsRegular(const Entity *e)
+{
+    return e && e->Kind() == EntityKind::Regular;
+}
+bool IsIdentifying(const Relationship *r)
+{
+    return r->Kind() == RelationshipKind::Identifying;
+}
+
+bool HasOwnKey(const Entity &e)
+{
+    for (const Attribute *a : e.attributes) {
+        if (a->isPrimaryKey)
+            return true;
+    }
+    return false;
+}
+
+// Calls visit for every ancestor of e, breadth first, supertypes in list order. An ancestor
+// reached along several paths is visited once per path, unless the ancestry holds a cycle:
+// then each ancestor is visited once, so that the walk ends. visit returns false to stop.
+template<typename Visit>
+void WalkAncestors(const Entity &e, bool cyclic, Visit visit)
+{
+    std::deque<const Entity *> queue(e.supertypes.begin(), e.supertypes.end());
+    std::unordered_set<const Entity *> seen;
+    if (cyclic) {
+        seen.insert(&e);
+        std::erase_if(queue, [&](const Entity *s) { return !seen.insert(s).second; });
+    }
+    while (!queue.empty()) {
+        const Entity *ancestor = queue.front();
+        queue.pop_front();
+        if (!visit(*ancestor))
+            return;
+        for (const Entity *s : ancestor->supertypes) {
+            if (!cyclic || seen.insert(s).second)
+                queue.push_back(s);
+        }
+    }
+}
+
+} // namespace
+
+DiagramChecker::DiagramChecker(const NorvaneDoc &doc)
+    : doc_(doc)
+{}
+
+void DiagramChecker::RunAllChecks()
+{
+    CheckConsistency();
+    CheckCompleteness();
+}
+
+void DiagramChecker::AddConsistencyError(int32_t code, std::string text)
+{
+    consistencyErrors.push_back({code, std::move(text)});
+}
+
+void DiagramChecker::AddCompletenessError(int32_t code, std::string text)
+{
+    completenessErrors.push_back({code, std::move(text)});
+}
+
+void DiagramChecker::CheckConsistency()
+{
+    consistencyErrors.clear();
+    FindCyclicAncestries();
+    CheckDuplicateEntityNames();
+    CheckDuplicateAttributeNames();
+    CheckInheritedAttributeNames();
+    CheckRelationshipEnds();
+    CheckWeakEntitiesIdentified();
+    CheckIdentifyingHasWeakEntity();
+    CheckOwnerCardinality();
+    CheckRedundantForeignKeys();
+}
+
+void DiagramChecker::CheckCompleteness()
+{
+    completenessErrors.clear();
+    FindCyclicAncestries();
+    CheckPrimaryKeys();
+    CheckNames();
+    CheckCardinalities();
+    CheckEntitiesInvolved();
+    CheckHierarchiesInvolved();
+}
+
+void DiagramChecker::FindCyclicAncestries()
+{
+    // Iterative depth-first search over supertype links: an entity whose walk meets an entity
+    // still on the stack lies on a cycle; every entity that reaches such an entity is marked.
+    cyclicAncestry_.clear();
+    enum class State { Open, Done };
+    std::unordered_map<const Entity *, State> state;
+    for (const Entity *root : doc_.GetEntities()) {
+        if (state.contains(root))
+            continue;
+        struct Frame
+        {
+            const Entity *entity;
+            size_t next;
+        };
+        std::vector<Frame> stack{{root, 0}};
+        state[root] = State::Open;
+        while (!stack.empty()) {
+            Frame &top = stack.back();
+            if (top.next < top.entity->supertypes.size()) {
+                const Entity *s = top.entity->supertypes[top.next++];
+                const auto found = state.find(s);
+                if (found == state.end()) {
+                    state[s] = State::Open;
+                    stack.push_back({s, 0});
+                } else if (found->second == State::Open || cyclicAncestry_.contains(s)) {
+                    cyclicAncestry_.insert(top.entity);
+                }
+                continue;
+            }
+            const Entity *finished = top.entity;
+            state[finished] = State::Done;
+            stack.pop_back();
+            if (!stack.empty() && cyclicAncestry_.contains(finished))
+                cyclicAncestry_.insert(stack.back().entity);
+        }
+    }
+}
+
+void DiagramChecker::CheckDuplicateEntityNames()
+{
+    std::unordered_set<std::string_view> names;
+    for (const Entity *e : doc_.GetEntities()) {
+        if (!names.insert(e->name).second) {
+            AddConsistencyError(100,
+                                "Duplicate entity name '" + e->name
+                                    + "'. Entity names must be unique among all entitys.");
+        }
+    }
+}
+
+void DiagramChecker::CheckDuplicateAttributeNames()
+{
+    for (const Entity *e : doc_.GetEntities()) {
+        std::unordered_set<std::string_view> names;
+        for (const Attribute *a : e->attributes) {
+            if (!names.insert(a->name).second) {
+                AddConsistencyError(101,
+                                    "Entity '" + e->name + "' contains duplicate attribute name '"
+                                        + a->name
+                                        + "'. Attribute names must be unique within entity types.");
+            }
+        }
+    }
+    for (const Relationship *r : doc_.GetRelationships()) {
+        std::unordered_set<std::string_view> names;
+        for (const Attribute *a : r->attributes) {
+            if (!names.insert(a->name).second) {
+                AddConsistencyError(
+                    101,
+                    "Relationship '" + r->name + "' contains duplicate attribute name '" + a->name
+                        + "'. Attribute names must be unique within relationships.");
+            }
+        }
+    }
+}
+
+void DiagramChecker::CheckInheritedAttributeNames()
+{
+    for (const Entity *e : doc_.GetEntities()) {
+        if (e->supertypes.empty() || e->attributes.empty())
+            continue;
+        std::unordered_set<std::string_view> own;
+        for (const Attribute *a : e->attributes)
+            own.insert(a->name);
+        WalkAncestors(*e, cyclicAncestry_.contains(e), [&](const Entity &s) {
+            for (const Attribute *a : s.attributes) {
+                if (own.contains(a->name)) {
+                    AddConsistencyError(102,
+                                        "Entity '" + e->name + "' contains attribute '" + a->name
+                                            + "' with same name as an inherited attribute from "
+                                              "entity '"
+                                            + s.name);
+                }
+            }
+            return true;
+        });
+    }
+}
+
+void DiagramChecker::CheckRelationshipEnds()
+{
+    for (const Relationship *r : doc_.GetRelationships()) {
+        if (!r->end1.entity || !r->end2.entity) {
+            AddConsistencyError(103,
+                                "Relationship '" + r->name
+                                    + "' does not have two entities. All relationships must "
+                                      "connect two entity types (not necessarily distinct).");
+        }
+    }
+}
+
+void DiagramChecker::CheckWeakEntitiesIdentified()
+{
+    for (const Entity *e : doc_.GetEntities()) {
+        if (!IsWeak(e))
+            continue;
+        if (std::none_of(e->relationships.begin(), e->relationships.end(), IsIdentifying)) {
+            AddConsistencyError(104,
+                                "Entity '" + e->name
+                                    + "' cannot be a weak entity without at least one "
+                                      "identifying relationship.");
+        }
+    }
+}
+
+void DiagramChecker::CheckIdentifyingHasWeakEntity()
+{
+    for (const Relationship *r : doc_.GetRelationships()) {
+        if (IsIdentifying(r) && !IsWeak(r->end1.entity) && !IsWeak(r->end2.entity)) {
+            AddConsistencyError(105,
+                                "The '" + r->name
+                                    + "' relationship is identifying but neither participating "
+                                      "entity is weak.");
+        }
+    }
+}
+
+void DiagramChecker::CheckOwnerCardinality()
+{
+    auto isOneMandatory = [](const RelationshipEnd &end) {
+        return end.cardinality == static_cast<int32_t>(Cardinality::One)
+               && end.participation == static_cast<int32_t>(Participation::Mandatory);
+    };
+    for (const Relationship *r : doc_.GetRelationships()) {
+        if (!IsIdentifying(r) || !r->end1.entity || !r->end2.entity)
+            continue;
+        const RelationshipEnd *owner = nullptr;
+        if (IsRegular(r->end1.entity) && IsWeak(r->end2.entity))
+            owner = &r->end1;
+        else if (IsRegular(r->end2.entity) && IsWeak(r->end1.entity))
+            owner = &r->end2;
+        if (owner && !isOneMandatory(*owner)) {
+            AddConsistencyError(106,
+                                "The cardinality of the '" + r->name + "' relationship near '"
+                                    + owner->entity->name + "' should be (1, 1).");
+        }
+    }
+}
+
+void DiagramChecker::CheckRedundantForeignKeys()
+{
+    constexpr auto one = static_cast<int32_t>(Cardinality::One);
+    constexpr auto many = static_cast<int32_t>(Cardinality::Many);
+    for (const Entity *e : doc_.GetEntities()) {
+        for (const Relationship *r : e->relationships) {
+            const Entity *other = nullptr;
+            bool qualifies = false;
+            if (r->end1.entity == e) {
+                other = r->end2.entity;
+                qualifies = r->end1.cardinality == many && r->end2.cardinality == one;
+            } else if (r->end2.entity == e) {
+                other = r->end1.entity;
+                qualifies = r->end2.cardinality == many && r->end1.cardinality == one;
+            }
+            if (!qualifies || !other)
+                continue;
+            for (const Attribute *key : other->attributes) {
+                if (!key->isPrimaryKey)
+                    continue;
+                for (const Attribute *a : e->attributes) {
+                    if (a->name != key->name || a->dataType != key->dataType)
+                        continue;
+                    AddConsistencyError(
+                        107,
+                        "The '" + a->name + "' attribute in the '" + e->name
+                            + "' entity type is redundant with the '" + r->name + "' relationship."
+                            + " Because '" + a->name + "' is the primary key of '" + other->name
+                            + "' it should not be an attribute of '" + e->name + "'.");
+                }
+            }
+        }
+    }
+}
+
+bool DiagramChecker::IsValidName(const std::string &name)
+{
+    return std::any_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+}
+
+bool DiagramChecker::HasPrimaryKey(const Entity &entity) const
+{
+    if (HasOwnKey(entity))
+        return true;
+    // Only whether a key exists matters, so each ancestor needs looking at once.
+    bool found = false;
+    WalkAncestors(entity, true, [&](const Entity &ancestor) {
+        found = HasOwnKey(ancestor);
+        return !found;
+    });
+    return found;
+}
+
+bool DiagramChecker::IsIdentifiedByOwners(const Entity &entity)
+{
+    const Relationship *identifying = nullptr;
+    int count = 0;
+    for (const Relationship *r : entity.relationships) {
+        if (IsIdentifying(r)) {
+            identifying = r;
+            ++count;
+        }
+    }
+    if (count == 0)
+        return false;
+    if (count >= 2)
+        return true;
+    if (identifying->IsOneToMany())
+        return HasOwnKey(entity);
+    return identifying->IsOneToOne();
+}
+
+void DiagramChecker::CheckPrimaryKeys()
+{
+    for (const Entity *e : doc_.GetEntities()) {
+        if (HasPrimaryKey(*e) || (IsWeak(e) && IsIdentifiedByOwners(*e)))
+            continue;
+        AddCompletenessError(200, "Entity '" + e->name + "' does not have a primary key.");
+    }
+}
+
+void DiagramChecker::CheckNames()
+{
+    for (const auto &item : doc_.Objects()) {
+        switch (item->GetType()) {
+        case ObjectType::Entity:
+            if (!IsValidName(static_cast<const Entity &>(*item).name))
+                AddCompletenessError(201, "There is an entity with an invalid name or no name");
+            break;
+        case ObjectType::Attribute: {
+            const auto &a = static_cast<const Attribute &>(*item);
+            if (IsValidName(a.name) || !a.owner)
+                break;
+            if (a.IsEntityAttribute()) {
+                AddCompletenessError(201,
+                                     "An attribute owned by entity '"
+                                         + static_cast<const Entity *>(a.owner)->name
+                                         + "' has an invalid name or no name");
+            } else if (a.IsRelationshipAttribute()) {
+                AddCompletenessError(201,
+                                     "An attribute owned by relationship '"
+                                         + static_cast<const Relationship *>(a.owner)->name
+                                         + "' has an invalid name or no name");
+            }
+            break;
+        }
+        case ObjectType::Relationship: {
+            const auto &r = static_cast<const Relationship &>(*item);
+            if (IsValidName(r.name))
+                break;
+            auto endName = [](const RelationshipEnd &end) {
+                return end.entity ? end.entity->name : std::string("[none]");
+            };
+            AddCompletenessError(201,
+                                 "A relationship between entity '" + endName(r.end1) + "' and '"
+                                     + endName(r.end2) + "' has an invalid name or no name");
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void DiagramChecker::CheckCardinalities()
+{
+    for (const Relationship *r : doc_.GetRelationships()) {
+        if (r->end1.cardinality == 0 || r->end1.participation == 0 || r->end2.cardinality == 0
+            || r->end2.participation == 0) {
+            AddCompletenessError(
+                202, "Relationship '" + r->name + "' has incomplete cardinality specification");
+        }
+    }
+}
+
+void DiagramChecker::CheckEntitiesInvolved()
+{
+    for (const Entity *e : doc_.GetEntities()) {
+        if (e->subtypes.empty() && e->supertypes.empty() && e->relationships.empty()) {
+            AddCompletenessError(203,
+                                 "Entity '" + e->name + "' is not involved in any relationshps");
+        }
+    }
+}
+
+void DiagramChecker::CheckHierarchiesInvolved()
+{
+    for (const Entity *root : doc_.GetEntities()) {
+        if (!root->isSupertype || !root->supertypes.empty())
+            continue;
+        std::vector<const Entity *> members;
+        std::unordered_set<const Entity *> isMember;
+        std::deque<const Entity *> queue{root};
+        while (!queue.empty()) {
+            const Entity *e = queue.front();
+            queue.pop_front();
+            if (!isMember.insert(e).second)
+                continue;
+            members.push_back(e);
+            for (const Entity *s : e->subtypes) {
+                if (!isMember.contains(s))
+                    queue.push_back(s);
+            }
+        }
+        bool participates = false;
+        for (const Entity *m : members) {
+            for (const Relationship *x : m->relationships) {
+                const Entity *other = nullptr;
+                if (x->end1.entity == m)
+                    other = x->end2.entity;
+                else if (x->end2.entity == m)
+                    other = x->end1.entity;
+                else
+                    continue;
+                if (!other || !isMember.contains(other)) {
+                    participates = true;
+                    break;
+                }
+            }
+            if (participates)
+                break;
+        }
+        if (!participates) {
+            AddCompletenessError(204,
+                                 "Generalization hierarchy with root entity '" + root->name
+                                     + "' does not participate in any relationships.");
+        }
+    }
+}
+
+} // namespace norvane

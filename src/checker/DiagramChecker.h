@@ -1,0 +1,62 @@
+#pragma once
+
+#include "CheckMessage.h"
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace norvane {
+
+class Entity;
+class NorvaneDoc;
+
+// Checks a diagram against the rules of ER modelling. Consistency errors say where the diagram
+// contradicts a rule; completeness errors say what the design still lacks. Only reads the
+// document.
+class DiagramChecker
+{
+public:
+    explicit DiagramChecker(const NorvaneDoc &doc);
+
+    void RunAllChecks();
+    void CheckConsistency();
+    void CheckCompleteness();
+
+    const std::vector<CheckMessage> &ConsistencyErrors() const { return consistencyErrors; }
+    const std::vector<CheckMessage> &CompletenessErrors() const { return completenessErrors; }
+
+    static bool IsValidName(const std::string &name);
+    bool HasPrimaryKey(const Entity &entity) const;
+    static bool IsIdentifiedByOwners(const Entity &entity);
+
+private:
+    void AddConsistencyError(int32_t code, std::string text);
+    void AddCompletenessError(int32_t code, std::string text);
+
+    void CheckDuplicateEntityNames();
+    void CheckDuplicateAttributeNames();
+    void CheckInheritedAttributeNames();
+    void CheckRelationshipEnds();
+    void CheckWeakEntitiesIdentified();
+    void CheckIdentifyingHasWeakEntity();
+    void CheckOwnerCardinality();
+    void CheckRedundantForeignKeys();
+
+    void CheckPrimaryKeys();
+    void CheckNames();
+    void CheckCardinalities();
+    void CheckEntitiesInvolved();
+    void CheckHierarchiesInvolved();
+
+    // Entities from which a cycle of supertype links can be reached; their ancestor walks
+    // visit each ancestor once so that they end.
+    void FindCyclicAncestries();
+
+    const NorvaneDoc &doc_;
+    std::vector<CheckMessage> consistencyErrors;
+    std::vector<CheckMessage> completenessErrors;
+    std::unordered_set<const Entity *> cyclicAncestry_;
+};
+
+} // namespace norvane

@@ -1,0 +1,55 @@
+#include "DiagramBuilder.h"
+
+#include "model/DataType.h"
+
+namespace norvane::test {
+
+Entity *DiagramBuilder::AddEntity(const std::string &name, EntityKind kind)
+{
+    auto *e = doc_.Add(std::make_unique<Entity>(&doc_));
+    e->name = name;
+    e->kind = static_cast<int32_t>(kind);
+    return e;
+}
+
+Attribute *
+DiagramBuilder::AddAttribute(DiagramObject *owner, const std::string &name, bool key, DataType type)
+{
+    auto *a = doc_.Add(std::make_unique<Attribute>(owner));
+    a->name = name;
+    a->isPrimaryKey = key;
+    a->dataType = static_cast<int32_t>(type);
+    if (owner->GetType() == ObjectType::Entity)
+        static_cast<Entity *>(owner)->attributes.push_back(a);
+    else
+        static_cast<Relationship *>(owner)->attributes.push_back(a);
+    return a;
+}
+
+Relationship *DiagramBuilder::AddRelationship(const std::string &name,
+                                              Entity *end1,
+                                              Entity *end2,
+                                              RelationshipKind kind)
+{
+    auto *r = doc_.Add(std::make_unique<Relationship>(&doc_));
+    r->name = name;
+    r->kind = static_cast<int32_t>(kind);
+    r->SetEnd1(end1);
+    r->SetEnd2(end2);
+    return r;
+}
+
+void DiagramBuilder::SetEnd(Relationship *r, int which, Cardinality c, Participation p)
+{
+    r->End(which).cardinality = static_cast<int32_t>(c);
+    r->End(which).participation = static_cast<int32_t>(p);
+}
+
+void DiagramBuilder::AddSubtype(Entity *super, Entity *sub)
+{
+    super->isSupertype = true;
+    super->subtypes.push_back(sub);
+    sub->supertypes.push_back(super);
+}
+
+} // namespace norvane::test
