@@ -11,13 +11,8 @@ namespace norvane {
 
 namespace {
 
-int32_t ReadStoredId(int32_t id, bool fromFile)
+int32_t ReadStoredId(int32_t id)
 {
-    if (id > MaxStoredObjectId) {
-        if (fromFile)
-            throw ArchiveError("identifier out of range");
-        throw PayloadError("identifier out of range");
-    }
     RaiseNextObjectId(id);
     return id;
 }
@@ -53,7 +48,7 @@ void DiagramObject::Serialize(Archive &ar)
     } else {
         x = ar.ReadInt();
         y = ar.ReadInt();
-        id = ReadStoredId(ar.ReadInt(), true);
+        id = ReadStoredId(ar.ReadInt());
         text = ar.ReadLine();
     }
 }
@@ -74,7 +69,7 @@ void DiagramObject::WriteClipboard(ClipboardStream &stream) const
 
 void DiagramObject::ReadClipboard(ClipboardStream &stream)
 {
-    id = ReadStoredId(stream.GetInt(), false);
+    id = ReadStoredId(stream.GetInt());
     x = stream.GetInt();
     y = stream.GetInt();
     text = stream.GetText();

@@ -1,7 +1,5 @@
 #include "ObjectId.h"
 
-#include <stdexcept>
-
 namespace norvane {
 
 namespace {
@@ -16,14 +14,14 @@ int32_t NextObjectId()
 int32_t TakeObjectId()
 {
     if (counter == INT32_MAX)
-        throw std::overflow_error("no item identifiers left");
+        return counter;
     return counter++;
 }
 
 void RaiseNextObjectId(int32_t id)
 {
-    if (id < INT32_MAX && counter <= id)
-        counter = id + 1;
+    if (counter <= id)
+        counter = id == INT32_MAX ? id : id + 1;
 }
 
 void ResetNextObjectId(int32_t value)

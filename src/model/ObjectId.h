@@ -7,12 +7,10 @@ namespace norvane {
 // Identifiers are unique among all items of the running program, so one counter serves every
 // document. Identifiers read back from files or the clipboard raise it.
 
-// The largest identifier a file or a payload may carry. Above it the counter could run out of
-// fresh identifiers for new items, so readers reject such identifiers as damage.
-constexpr int32_t MaxStoredObjectId = INT32_MAX - (1 << 20);
-
 int32_t NextObjectId();
-// Hands out the current value and advances the counter.
+// Hands out the current value and advances the counter. The counter stops at the largest
+// identifier instead of overflowing; only a file or payload that carries identifiers that large
+// gets it there, and from then on new items share that identifier.
 int32_t TakeObjectId();
 // After an identifier was read: the counter becomes id + 1 unless it is already greater.
 void RaiseNextObjectId(int32_t id);

@@ -177,10 +177,21 @@ TEST_F(DiagramFileTest, EveryUnreadableFileIsRejected)
              .Line("E")
              .Int(0x7fffffff)
              .str()},
-        {"identifier with no room after it", Bytes().Header(-1, 1).Label(0x7fffffff).str()},
     };
     for (const Case &c : cases)
         EXPECT_THROW(Load(c.bytes), ArchiveError) << c.name;
+}
+
+// Whatever identifiers a file carries, what the program then stores it can load again.
+TEST_F(DiagramFileTest, TheLargestIdentifiersStillRoundTrip)
+{
+    const std::string bytes = Bytes().Header(-1, 2).Label(0x7ffffffe).Label(0x7ffffffe).str();
+    const auto doc = Load(bytes);
+    EXPECT_EQ(doc->Objects().back()->id, 0x7fffffff);
+    EXPECT_EQ(NextObjectId(), 0x7fffffff);
+    doc->Add(std::make_unique<Label>(doc.get())); // the counter stays put instead of overflowing
+    const std::string stored = StoreDiagram(*doc);
+    EXPECT_EQ(StoreDiagram(*Load(stored)), stored);
 }
 
 TEST_F(DiagramFileTest, FlagsAreTrueOnlyForTheirUppercaseLetter)
@@ -262,6 +273,17 @@ TEST_F(DiagramFileTest, DuplicateIdentifiersResolveToTheFirstListedItem)
     EXPECT_EQ(e->attributes.front()->id, 7);
 }
 
+// The bundled example is the sample diagram of the tests, so it stays a file this version writes.
+TEST_F(DiagramFileTest, BundledExampleIsTheSampleDiagram)
+{
+    std::ifstream in(NORVANE_EXAMPLES "/university.erd", std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    NorvaneDoc doc;
+    SampleDiagram d(doc);
+    EXPECT_EQ(bytes.str(), StoreDiagram(doc));
+}
+
 // Whatever loads must store, and what it stores must load back to the same bytes.
 TEST_F(DiagramFileTest, FuzzingFindingsLoadStablyOrAreRejected)
 {
@@ -269,6 +291,7 @@ TEST_F(DiagramFileTest, FuzzingFindingsLoadStablyOrAreRejected)
     ASSERT_TRUE(std::filesystem::exists(dir));
     for (const auto &entry : std::filesystem::directory_iterator(dir)) {
         SCOPED_TRACE(entry.path().filename().string());
+        ResetNextObjectId(0);
         std::ifstream in(entry.path(), std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();

@@ -188,22 +188,12 @@ TEST_F(RecordsTest, ReadingAnIdentifierRaisesTheCounter)
     EXPECT_GE(NextObjectId(), 42);
 }
 
-TEST_F(RecordsTest, ImpossibleIdentifiersAreRejected)
+TEST_F(RecordsTest, TheCounterStopsAtTheLargestIdentifier)
 {
-    Label label;
-    label.id = INT32_MAX;
-    Archive ar;
-    label.Serialize(ar);
-    Archive in(ar.Bytes());
-    in.ReadInt();
-    Label loaded;
-    EXPECT_THROW(loaded.Serialize(in), ArchiveError);
-
-    ClipboardStream out(static_cast<size_t>(label.GetClipboardSize()));
-    label.WriteClipboard(out);
-    ClipboardStream clip(out.Bytes());
-    clip.GetInt();
-    EXPECT_THROW(loaded.ReadClipboard(clip), PayloadError);
+    RaiseNextObjectId(INT32_MAX);
+    EXPECT_EQ(NextObjectId(), INT32_MAX);
+    EXPECT_EQ(TakeObjectId(), INT32_MAX);
+    EXPECT_EQ(NextObjectId(), INT32_MAX);
 }
 
 } // namespace

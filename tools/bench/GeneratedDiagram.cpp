@@ -42,4 +42,49 @@ std::unique_ptr<NorvaneDoc> GenerateDiagram(int items)
     return doc;
 }
 
+std::unique_ptr<NorvaneDoc> GenerateDesign(int entityCount, int relationshipCount)
+{
+    auto doc = std::make_unique<NorvaneDoc>();
+    std::vector<Entity *> entities;
+    for (int i = 0; i < entityCount; ++i) {
+        auto *e = doc->Add(std::make_unique<Entity>(doc.get()));
+        e->name = "E" + std::to_string(i);
+        if (i % 10 == 9)
+            e->kind = static_cast<int32_t>(EntityKind::Weak);
+        const char *names[] = {"Id", "Name", "ParentId"};
+        for (int a = 0; a < 3; ++a) {
+            auto *attribute = doc->Add(std::make_unique<Attribute>(e));
+            attribute->name = a == 0 ? "Id" + std::to_string(i) : names[a];
+            attribute->isPrimaryKey = a == 0;
+            attribute->dataType = 1;
+            e->attributes.push_back(attribute);
+        }
+        // Chains of five: each a subtype of the one before.
+        if (i % 5 != 0) {
+            Entity *super = entities.back();
+            super->isSupertype = true;
+            super->subtypes.push_back(e);
+            e->supertypes.push_back(super);
+        }
+        entities.push_back(e);
+    }
+    uint32_t seed = 12345;
+    auto next = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) & 0xFFFFFFu;
+    };
+    for (int i = 0; i < relationshipCount; ++i) {
+        auto *r = doc->Add(std::make_unique<Relationship>(doc.get()));
+        r->SetEnd1(entities[next() % entities.size()]);
+        r->SetEnd2(entities[next() % entities.size()]);
+        r->end1.cardinality = static_cast<int32_t>(next() % 3);
+        r->end1.participation = static_cast<int32_t>(next() % 3);
+        r->end2.cardinality = static_cast<int32_t>(next() % 3);
+        r->end2.participation = static_cast<int32_t>(next() % 3);
+        r->kind = static_cast<int32_t>(next() % 4 == 0 ? RelationshipKind::Identifying
+                                                       : RelationshipKind::Regular);
+    }
+    return doc;
+}
+
 } // namespace norvane::bench

@@ -3,6 +3,7 @@
 #include "document/DiagramFile.h"
 #include "document/NorvaneDoc.h"
 #include "model/Archive.h"
+#include "model/ObjectId.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    // Each input is a fresh program run.
+    norvane::ResetNextObjectId(0);
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
     std::unique_ptr<norvane::NorvaneDoc> doc;
     try {

@@ -1,0 +1,187 @@
+#include "HeadlessCommand.h"
+
+#include "document/DiagramFile.h"
+#include "document/NorvaneDoc.h"
+#include "platform/qt/DiagramFileIO.h"
+#include "reports/ReportText.h"
+#include "reports/Reports.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace norvane {
+
+namespace {
+
+const QString checkOption = QStringLiteral("check");
+const QString summaryOption = QStringLiteral("summary");
+const QString justificationsOption = QStringLiteral("justifications");
+const QString exportOption = QStringLiteral("export");
+
+void Write(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+}
+
+// Reports end their lines with "\r\n"; a terminal wants "\n".
+void WriteReport(const ReportText &report)
+{
+    std::string text = report.Text();
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        out += text[i];
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fflush(stdout);
+}
+
+void SetUp(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("Norvane, an editor for Entity-Relationship diagrams.\n\n"
+                       "Without options, opens FILE in the editor. The report options write the "
+                       "report to standard output and need no display.\n"
+                       "Exit status: 0 success (for --check: nothing found), 1 --check found "
+                       "errors, 2 FILE cannot be loaded, 64 usage error, 73 OUT cannot be "
+                       "written."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption({checkOption,
+                      QStringLiteral("Write the consistency and completeness checks of FILE."),
+                      QStringLiteral("FILE")});
+    parser.addOption({summaryOption,
+                      QStringLiteral("Write the diagram summary of FILE."),
+                      QStringLiteral("FILE")});
+    parser.addOption({justificationsOption,
+                      QStringLiteral("Write the design justifications of FILE."),
+                      QStringLiteral("FILE")});
+    parser.addOption({exportOption,
+                      QStringLiteral("Load FILE and store it to OUT.erd as loaded."),
+                      QStringLiteral("FILE")});
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Diagram to open (.erd)."));
+    parser.addPositionalArgument(QStringLiteral("OUT"),
+                                 QStringLiteral("With --export: the file to write."),
+                                 QStringLiteral("[OUT]"));
+}
+
+int ReportUsageError(const QCommandLineParser &parser, const QString &message)
+{
+    Write(stderr, message + QStringLiteral("\n\n") + parser.helpText());
+    return HeadlessCommand::UsageError;
+}
+
+std::unique_ptr<NorvaneDoc> Load(const QString &path)
+{
+    QString error;
+    auto doc = LoadDiagramFile(path, &error);
+    if (!doc)
+        Write(stderr, error + QStringLiteral("\n"));
+    return doc;
+}
+
+} // namespace
+
+bool HeadlessCommand::IsHeadless(const QStringList &arguments)
+{
+    // Usage errors, help and version are answered on the terminal too.
+    QCommandLineParser parser;
+    SetUp(parser);
+    if (!parser.parse(arguments))
+        return true;
+    for (const QString &name : {checkOption,
+                                summaryOption,
+                                justificationsOption,
+                                exportOption,
+                                QStringLiteral("help"),
+                                QStringLiteral("help-all"),
+                                QStringLiteral("version")}) {
+        if (parser.isSet(name))
+            return true;
+    }
+    return parser.positionalArguments().size() > 1;
+}
+
+int HeadlessCommand::Run(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    SetUp(parser);
+    if (!parser.parse(arguments))
+        return ReportUsageError(parser, parser.errorText());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(Success);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+
+    if (parser.isSet(QStringLiteral("help-all")))
+        parser.showHelp(Success);
+
+    QStringList chosen;
+    for (const QString &name : {checkOption, summaryOption, justificationsOption, exportOption}) {
+        if (parser.isSet(name))
+            chosen << name;
+    }
+    if (chosen.isEmpty() && parser.positionalArguments().size() > 1)
+        return ReportUsageError(parser, QStringLiteral("Give one FILE to open."));
+    if (chosen.size() != 1)
+        return ReportUsageError(parser,
+                                QStringLiteral("Choose one of --check, --summary, "
+                                               "--justifications and --export."));
+    const QString command = chosen.front();
+    const QStringList rest = parser.positionalArguments();
+    if (parser.values(command).size() != 1)
+        return ReportUsageError(parser, QStringLiteral("--%1 takes one FILE.").arg(command));
+    const QString file = parser.value(command);
+
+    if (command == exportOption) {
+        if (rest.size() != 1)
+            return ReportUsageError(parser, QStringLiteral("--export needs FILE and OUT."));
+        const QString out = rest.front();
+        if (QFileInfo(out).suffix().compare(QStringLiteral("erd"), Qt::CaseInsensitive) != 0) {
+            return ReportUsageError(parser,
+                                    QStringLiteral("Pictures cannot be exported yet; OUT must end "
+                                                   "in .erd."));
+        }
+        auto doc = Load(file);
+        if (!doc)
+            return UnreadableFile;
+        QString error;
+        if (!SaveDiagramFile(*doc, out, &error)) {
+            Write(stderr, error + QStringLiteral("\n"));
+            return CannotWrite;
+        }
+        return Success;
+    }
+
+    if (!rest.isEmpty())
+        return ReportUsageError(parser,
+                                QStringLiteral("Unexpected argument: %1").arg(rest.front()));
+    auto doc = Load(file);
+    if (!doc)
+        return UnreadableFile;
+    ReportText report;
+    if (command == checkOption) {
+        FillCheckReport(*doc, report);
+        WriteReport(report);
+        // A clean report is the two count lines and nothing else.
+        ReportText clean;
+        FillCheckReport(NorvaneDoc(), clean);
+        return report.Text() == clean.Text() ? Success : FindingsReported;
+    }
+    if (command == summaryOption)
+        FillSummary(*doc, SummarySwitches{}, report);
+    else
+        FillJustificationText(*doc, report);
+    WriteReport(report);
+    return Success;
+}
+
+} // namespace norvane
