@@ -5,6 +5,7 @@
 #include "platform/qt/DiagramFileIO.h"
 #include "reports/ReportText.h"
 #include "reports/Reports.h"
+#include "view/PictureExport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -65,7 +66,8 @@ void SetUp(QCommandLineParser &parser)
                       QStringLiteral("Write the design justifications of FILE."),
                       QStringLiteral("FILE")});
     parser.addOption({exportOption,
-                      QStringLiteral("Load FILE and store it to OUT.erd as loaded."),
+                      QStringLiteral("Load FILE and store it to OUT.erd as loaded, or write its "
+                                     "picture to OUT.png or OUT.svg."),
                       QStringLiteral("FILE")});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Diagram to open (.erd)."));
     parser.addPositionalArgument(QStringLiteral("OUT"),
@@ -89,6 +91,22 @@ std::unique_ptr<NorvaneDoc> Load(const QString &path)
 }
 
 } // namespace
+
+bool HeadlessCommand::IsExportSuffix(const QString &suffix)
+{
+    return suffix == QStringLiteral("erd") || suffix == QStringLiteral("png")
+           || suffix == QStringLiteral("svg");
+}
+
+bool HeadlessCommand::NeedsPainting(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    SetUp(parser);
+    if (!parser.parse(arguments) || !parser.isSet(exportOption))
+        return false;
+    const QStringList rest = parser.positionalArguments();
+    return rest.size() == 1 && QFileInfo(rest.front()).suffix().toLower() != QStringLiteral("erd");
+}
 
 bool HeadlessCommand::IsHeadless(const QStringList &arguments)
 {

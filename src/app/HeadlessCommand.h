@@ -18,7 +18,11 @@ public:
 
     // Whether the arguments ask for a command that needs no window.
     static bool IsHeadless(const QStringList &arguments);
-    // Parses and runs; needs a QCoreApplication. Returns the exit status.
+    // Whether they ask for a picture, which needs a GUI application (no display, though).
+    static bool NeedsPainting(const QStringList &arguments);
+    static bool IsExportSuffix(const QString &suffix);
+    // Parses and runs; needs a QCoreApplication, or a QGuiApplication when NeedsPainting.
+    // Returns the exit status.
     static int Run(const QStringList &arguments);
 };
 

@@ -1,15 +1,37 @@
 #include "HeadlessCommand.h"
+#include "MainFrame.h"
+#include "NorvaneApp.h"
+#include "SplashWindow.h"
 
-#include <QCoreApplication>
-
-#include <cstdio>
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QSettings>
+#include <QTimer>
 
 namespace {
 
 void Describe()
 {
-    QCoreApplication::setApplicationName(QStringLiteral("Norvane"));
+    QCoreApplication::setOrganizationName(norvane::NorvaneApp::SettingsOrganization);
+    QCoreApplication::setApplicationName(norvane::NorvaneApp::SettingsApplication);
     QCoreApplication::setApplicationVersion(QStringLiteral(NORVANE_VERSION));
+}
+
+int RunHeadless(int argc, char *argv[], const QStringList &arguments)
+{
+    using norvane::HeadlessCommand;
+    if (HeadlessCommand::NeedsPainting(arguments)) {
+        // Pictures need fonts and painting, not a screen.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        Describe();
+        norvane::NorvaneApp norvaneApp;
+        return HeadlessCommand::Run(QCoreApplication::arguments());
+    }
+    QCoreApplication app(argc, argv);
+    Describe();
+    return HeadlessCommand::Run(QCoreApplication::arguments());
 }
 
 } // namespace
@@ -19,15 +41,26 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    if (norvane::HeadlessCommand::IsHeadless(arguments))
+        return RunHeadless(argc, argv, arguments);
 
-    // Reports and exports need no display: they run on a core application alone.
-    if (norvane::HeadlessCommand::IsHeadless(arguments)) {
-        QCoreApplication app(argc, argv);
-        Describe();
-        return norvane::HeadlessCommand::Run(QCoreApplication::arguments());
+    QApplication app(argc, argv);
+    Describe();
+    norvane::NorvaneApp norvaneApp;
+
+    norvane::MainFrame frame;
+    norvane::SplashWindow::ShowSplashScreen(&frame);
+    const QStringList files = QApplication::arguments().mid(1);
+    if (!files.isEmpty() && !frame.OpenFile(files.front()))
+        return 1;
+    frame.show();
+    {
+        QSettings settings;
+        norvane::NorvaneApp::ReadSettings(settings);
     }
-
-    std::fputs("The Norvane main window is not built yet; see norvane --help for what works.\n",
-               stderr);
-    return 0;
+    frame.RefreshViewChecks();
+    const int status = app.exec();
+    QSettings settings;
+    norvane::NorvaneApp::WriteSettings(settings);
+    return status;
 }

@@ -1,0 +1,35 @@
+#include "DiagramDrawing.h"
+
+#include "NorvaneDoc.h"
+#include "model/DiagramObject.h"
+#include "platform/surface.h"
+
+namespace norvane {
+
+void DrawDiagram(Surface &surface, const NorvaneDoc &doc, const DrawingTools &tools)
+{
+    const auto &objects = doc.Objects();
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+        (*it)->DrawConnectors(surface, tools);
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+        (*it)->Draw(surface, tools);
+}
+
+Rect DrawSelectionForExport(Surface &surface, const NorvaneDoc &doc, const DrawingTools &tools)
+{
+    Rect bounds{999999, 999999, -999999, -999999};
+    const auto &objects = doc.Objects();
+    for (bool connectors : {true, false}) {
+        for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+            if ((*it)->selected)
+                (*it)->DrawForExport(surface, bounds, connectors, tools);
+        }
+    }
+    const Rect frame = bounds.Inflated(5);
+    surface.SelectStock(StockObject::WhitePen);
+    surface.SelectStock(StockObject::HollowBrush);
+    surface.Rectangle(frame);
+    return frame;
+}
+
+} // namespace norvane

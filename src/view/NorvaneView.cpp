@@ -1,0 +1,130 @@
+#include "NorvaneView.h"
+
+#include "app/NorvaneApp.h"
+#include "document/DiagramDrawing.h"
+#include "document/NorvaneDoc.h"
+#include "model/Options.h"
+#include "platform/qt/QtSurface.h"
+
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace norvane {
+
+NorvaneView::NorvaneView(NorvaneDoc &doc, QWidget *parent)
+    : QAbstractScrollArea(parent)
+    , doc_(doc)
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        bar->setRange(0, 100);
+        bar->setSingleStep(1);
+        bar->setPageStep(5);
+    }
+    // The whole canvas is painted every time: nothing to erase first.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAttribute(Qt::WA_NoSystemBackground);
+    viewport()->setMouseTracking(true);
+    viewport()->setCursor(NorvaneApp::Instance().Cursor(NorvaneApp::CursorShape::Arrow));
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+Rect NorvaneView::VisibleDiagramRect() const
+{
+    const QSize size = viewport()->size();
+    return Rect{0, 0, size.width(), size.height()}.Offset(-scrollOffsetX_, -scrollOffsetY_);
+}
+
+const ItemDocument &NorvaneView::Document() const
+{
+    return doc_;
+}
+
+void NorvaneView::RequestRepaint()
+{
+    viewport()->update();
+}
+
+void NorvaneView::RequestSettledRepaint()
+{
+    repaintTwice_ = true;
+    RequestRepaint();
+}
+
+void NorvaneView::ScrollTo(Qt::Orientation orientation, int position)
+{
+    QScrollBar *bar = orientation == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar();
+    bar->setValue(std::clamp(position, 0, 100));
+    UpdateScrollOffsets();
+    RequestRepaint();
+}
+
+void NorvaneView::scrollContentsBy(int, int)
+{
+    UpdateScrollOffsets();
+    RequestRepaint();
+}
+
+void NorvaneView::UpdateScrollOffsets()
+{
+    // Computed in double precision and truncated, as files drawn with this view expect: the
+    // horizontal positions 29 and 58 give -463 and -927.
+    scrollOffsetX_ = static_cast<int32_t>(horizontalScrollBar()->value() * 0.01 * -ScrollWidth);
+    scrollOffsetY_ = static_cast<int32_t>(verticalScrollBar()->value() * 0.01 * -ScrollHeight);
+}
+
+QImage NorvaneView::Render() const
+{
+    QImage image(viewport()->size(), QImage::Format_RGB32);
+    image.fill(palette().color(QPalette::Base));
+    QPainter painter(&image);
+    QtSurface surface(painter);
+    surface.SetWindowOrigin({-scrollOffsetX_, -scrollOffsetY_});
+    DrawDiagram(surface, doc_, NorvaneApp::Instance().Tools());
+    return image;
+}
+
+void NorvaneView::paintEvent(QPaintEvent *)
+{
+    QImage frame = Render();
+    ++renderedFrames_;
+    if (repaintTwice_) {
+        // Sizes measured by this rendering make the next one right; this one is not shown.
+        repaintTwice_ = false;
+        RequestRepaint();
+    } else {
+        shown_ = std::move(frame);
+        ++presentedFrames_;
+    }
+    // Until a settled frame exists the window keeps showing the last one, or a blank canvas.
+    QPainter painter(viewport());
+    if (shown_.size() != viewport()->size())
+        painter.fillRect(viewport()->rect(), palette().color(QPalette::Base));
+    painter.drawImage(0, 0, shown_);
+}
+
+void NorvaneView::SelectAll()
+{
+    doc_.SelectAll(true);
+    RequestRepaint();
+}
+
+void NorvaneView::DeleteSelection()
+{
+    const bool confirmed = !AppOptions().SafeDelete
+                           || QMessageBox::warning(this,
+                                                   QStringLiteral("Norvane"),
+                                                   QStringLiteral("Are you sure you want to "
+                                                                  "delete the selected items?"),
+                                                   QMessageBox::Yes | QMessageBox::No,
+                                                   QMessageBox::No)
+                                  == QMessageBox::Yes;
+    if (confirmed)
+        doc_.DeleteSelected();
+    RequestSettledRepaint();
+}
+
+} // namespace norvane

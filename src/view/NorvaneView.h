@@ -1,0 +1,65 @@
+#pragma once
+
+#include "model/VisibleArea.h"
+
+#include <QAbstractScrollArea>
+#include <QImage>
+
+namespace norvane {
+
+class NorvaneDoc;
+
+// The canvas of one document. Paints the whole diagram into an off-screen image and shows it in
+// one go; scrolls over a fixed range that never depends on the diagram's size.
+class NorvaneView : public QAbstractScrollArea, public VisibleArea
+{
+    Q_OBJECT
+
+public:
+    // Both scroll bars run over 0 to 100; the far end shows the diagram from these on.
+    static constexpr double ScrollWidth = 1600.0;
+    static constexpr double ScrollHeight = 1200.0;
+
+    explicit NorvaneView(NorvaneDoc &doc, QWidget *parent = nullptr);
+
+    NorvaneDoc &Doc() const { return doc_; }
+
+    // VisibleArea
+    Rect VisibleDiagramRect() const override;
+    const ItemDocument &Document() const override;
+
+    void RequestRepaint();
+    // Renders once to let items measure themselves, and shows the second rendering.
+    void RequestSettledRepaint();
+
+    int32_t ScrollOffsetX() const { return scrollOffsetX_; }
+    int32_t ScrollOffsetY() const { return scrollOffsetY_; }
+    // Sets a scroll bar's position, clamped to 0..100, and repaints.
+    void ScrollTo(Qt::Orientation orientation, int position);
+
+    // How many renderings were made and how many of them reached the screen.
+    int RenderedFrames() const { return renderedFrames_; }
+    int PresentedFrames() const { return presentedFrames_; }
+
+    // View commands.
+    void SelectAll();
+    void DeleteSelection();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void UpdateScrollOffsets();
+    QImage Render() const;
+
+    NorvaneDoc &doc_;
+    int32_t scrollOffsetX_ = 0;
+    int32_t scrollOffsetY_ = 0;
+    bool repaintTwice_ = true;
+    QImage shown_;
+    int renderedFrames_ = 0;
+    int presentedFrames_ = 0;
+};
+
+} // namespace norvane

@@ -1,0 +1,90 @@
+#include "PictureExport.h"
+
+#include "app/NorvaneApp.h"
+#include "document/DiagramDrawing.h"
+#include "document/NorvaneDoc.h"
+#include "model/DiagramObject.h"
+#include "platform/qt/QtSurface.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include <unordered_map>
+
+namespace norvane {
+
+namespace {
+
+// Draws the selection for export onto any paint device whose top-left shows frame's corner.
+void Paint(QPaintDevice &device,
+           const NorvaneDoc &doc,
+           const DrawingTools &tools,
+           const Rect &frame)
+{
+    QPainter painter(&device);
+    QtSurface surface(painter);
+    surface.SetWindowOrigin({frame.left, frame.top});
+    DrawSelectionForExport(surface, doc, tools);
+}
+
+} // namespace
+
+bool ExportPicture(NorvaneDoc &doc, const QString &path, QString *error)
+{
+    const DrawingTools &tools = NorvaneApp::Instance().Tools();
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != QStringLiteral("png") && suffix != QStringLiteral("svg")) {
+        if (error)
+            *error = QStringLiteral("Pictures are written as .png or .svg files.");
+        return false;
+    }
+
+    // Items measure themselves while drawing: one rendering first, as the canvas does.
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    {
+        QPainter painter(&scratch);
+        QtSurface surface(painter);
+        DrawDiagram(surface, doc, tools);
+    }
+
+    std::unordered_map<const DiagramObject *, bool> selection;
+    for (const auto &item : doc.Objects())
+        selection.emplace(item.get(), item->selected);
+    doc.SelectAll(true);
+    // The justification label never goes into a copy.
+    if (DiagramObject *label = doc.FindObject(doc.justificationLabelId))
+        label->selected = false;
+
+    Rect frame;
+    {
+        QPainter painter(&scratch);
+        QtSurface surface(painter);
+        frame = DrawSelectionForExport(surface, doc, tools);
+    }
+    const QSize size(std::max(1, frame.Width()), std::max(1, frame.Height()));
+
+    bool ok = true;
+    if (suffix == QStringLiteral("png")) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        Paint(image, doc, tools, frame);
+        ok = image.save(path, "PNG");
+    } else {
+        QSvgGenerator svg;
+        svg.setFileName(path);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setTitle(QFileInfo(path).completeBaseName());
+        Paint(svg, doc, tools, frame);
+        ok = QFileInfo(path).exists();
+    }
+    for (const auto &item : doc.Objects())
+        item->selected = selection[item.get()];
+    if (!ok && error)
+        *error = QStringLiteral("The picture could not be written to \"%1\".").arg(path);
+    return ok;
+}
+
+} // namespace norvane
