@@ -438,6 +438,24 @@ void NorvaneDoc::FinishLoad()
     RepairDuplicateIds();
 }
 
+namespace {
+
+// The next identifier from the counter; only once the counter has stopped at the largest
+// identifier (a file carrying identifiers that large) the lowest unused one instead.
+int32_t FreshId(std::unordered_set<int32_t> &used, int32_t &probe)
+{
+    int32_t id = TakeObjectId();
+    if (used.contains(id)) {
+        while (used.contains(probe))
+            ++probe;
+        id = probe;
+    }
+    used.insert(id);
+    return id;
+}
+
+} // namespace
+
 // The first-listed item of a repeated identifier keeps it; each later one gets a fresh
 // identifier, handed out group by group in the list order of the items that keep theirs.
 void NorvaneDoc::RepairDuplicateIds()
@@ -447,14 +465,18 @@ void NorvaneDoc::RepairDuplicateIds()
     const Label *justificationLabel
         = justificationLabelId == -1 ? nullptr : FindLabel(justificationLabelId);
     std::unordered_map<int32_t, std::vector<DiagramObject *>> sharing;
-    for (const auto &item : objects_)
+    std::unordered_set<int32_t> used;
+    for (const auto &item : objects_) {
         sharing[item->id].push_back(item.get());
+        used.insert(item->id);
+    }
+    int32_t probe = 0;
     for (const auto &item : objects_) {
         const auto group = sharing.find(item->id);
         if (group == sharing.end() || group->second.front() != item.get())
             continue;
         for (size_t i = 1; i < group->second.size(); ++i)
-            group->second[i]->id = TakeObjectId();
+            group->second[i]->id = FreshId(used, probe);
         sharing.erase(group);
     }
     // The label the identifier named keeps being the justification label.

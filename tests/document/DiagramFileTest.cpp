@@ -189,8 +189,12 @@ TEST_F(DiagramFileTest, TheLargestIdentifiersStillRoundTrip)
     const auto doc = Load(bytes);
     EXPECT_EQ(doc->Objects().back()->id, 0x7fffffff);
     EXPECT_EQ(NextObjectId(), 0x7fffffff);
-    doc->Add(std::make_unique<Label>(doc.get())); // the counter stays put instead of overflowing
-    const std::string stored = StoreDiagram(*doc);
+    // The counter stays put instead of overflowing, so a new item repeats the identifier...
+    EXPECT_EQ(doc->Add(std::make_unique<Label>(doc.get()))->id, 0x7fffffff);
+    // ...which the next load repairs with an unused one.
+    const auto reloaded = Load(StoreDiagram(*doc));
+    EXPECT_EQ(reloaded->Objects().back()->id, 0);
+    const std::string stored = StoreDiagram(*reloaded);
     EXPECT_EQ(StoreDiagram(*Load(stored)), stored);
 }
 
