@@ -163,16 +163,16 @@ int HeadlessCommand::Run(const QStringList &arguments)
         if (rest.size() != 1)
             return ReportUsageError(parser, QStringLiteral("--export needs FILE and OUT."));
         const QString out = rest.front();
-        if (QFileInfo(out).suffix().compare(QStringLiteral("erd"), Qt::CaseInsensitive) != 0) {
-            return ReportUsageError(parser,
-                                    QStringLiteral("Pictures cannot be exported yet; OUT must end "
-                                                   "in .erd."));
-        }
+        const QString suffix = QFileInfo(out).suffix().toLower();
+        if (!IsExportSuffix(suffix))
+            return ReportUsageError(parser, QStringLiteral("OUT must end in .erd, .png or .svg."));
         auto doc = Load(file);
         if (!doc)
             return UnreadableFile;
         QString error;
-        if (!SaveDiagramFile(*doc, out, &error)) {
+        const bool written = suffix == QStringLiteral("erd") ? SaveDiagramFile(*doc, out, &error)
+                                                             : ExportPicture(*doc, out, &error);
+        if (!written) {
             Write(stderr, error + QStringLiteral("\n"));
             return CannotWrite;
         }

@@ -533,7 +533,7 @@ void MainFrame::UpdateModeButtons()
 
 ChildFrame *MainFrame::ActiveChild() const
 {
-    return qobject_cast<ChildFrame *>(area_->activeSubWindow());
+    return qobject_cast<ChildFrame *>(area_->currentSubWindow());
 }
 
 NorvaneView *MainFrame::ActiveView() const

@@ -1,6 +1,8 @@
 #include "document/NorvaneDoc.h"
 #include "ModelFixture.h"
+#include "RecordingSurface.h"
 #include "SampleDiagram.h"
+#include "document/DiagramDrawing.h"
 #include "model/Attribute.h"
 #include "model/DesignJustification.h"
 #include "model/Entity.h"
@@ -231,6 +233,25 @@ TEST_F(NorvaneDocTest, RubberBandSelectsShownItemsStrictlyInside)
     EXPECT_TRUE(d.studentId->selected);
     EXPECT_FALSE(d.course->selected);
     EXPECT_FALSE(d.why1->selected);
+}
+
+TEST_F(NorvaneDocTest, ExportDrawingFramesTheSelectionInWhite)
+{
+    auto *e = doc.Add(std::make_unique<Entity>());
+    e->x = 100;
+    e->y = 50;
+    auto *other = doc.Add(std::make_unique<Entity>());
+    other->x = 400;
+    e->selected = true;
+    AppOptions().ShowEntities = false; // an export draws its entities all the same
+    RecordingSurface surface;
+    const Rect frame = DrawSelectionForExport(surface, doc, tools);
+    EXPECT_EQ(frame, (Rect{95, 45, 195, 96})); // the box is 41 high without attributes
+    EXPECT_EQ(
+        surface.Calls({"Rect", "Stock WhitePen"}),
+        (std::vector<std::string>{
+            "Rect 100,50,190,80", "Rect 100,79,190,90", "Stock WhitePen", "Rect 95,45,195,96"}));
+    EXPECT_FALSE(e->exporting);
 }
 
 } // namespace

@@ -1,0 +1,225 @@
+#include "ModelFixture.h"
+#include "SampleDiagram.h"
+#include "app/ChildFrame.h"
+#include "app/MainFrame.h"
+#include "app/NorvaneApp.h"
+#include "dialogs/OptionsDialog.h"
+#include "document/NorvaneDoc.h"
+#include "model/Entity.h"
+#include "view/NorvaneView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMdiArea>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace norvane::test {
+namespace {
+
+class AppTest : public ModelFixture
+{
+protected:
+    // Answers the next modal message box with its default button, and remembers its text.
+    void DismissNextMessageBox()
+    {
+        QTimer::singleShot(0, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                lastMessage = box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+    }
+
+    ChildFrame *OpenSample(MainFrame &frame)
+    {
+        ChildFrame *child = frame.NewDocument();
+        SampleDiagram d(child->Doc());
+        return child;
+    }
+
+    QString lastMessage;
+};
+
+TEST_F(AppTest, SettingsAreOnExactlyWhenStoredAsOne)
+{
+    QTemporaryDir dir;
+    QSettings store(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    store.beginGroup(QStringLiteral("Options"));
+    store.setValue(QStringLiteral("ShowEntities"), 2);
+    store.setValue(QStringLiteral("ShowAttributes"), 0);
+    store.setValue(QStringLiteral("ShowRelationships"), 1);
+    store.setValue(QStringLiteral("SafeDelete"), QStringLiteral("yes"));
+    store.endGroup();
+    NorvaneApp::ReadSettings(store);
+    const Options &o = AppOptions();
+    EXPECT_FALSE(o.ShowEntities);   // 2
+    EXPECT_FALSE(o.ShowAttributes); // 0
+    EXPECT_TRUE(o.ShowRelationships);
+    EXPECT_FALSE(o.SafeDelete);
+    EXPECT_TRUE(o.ShowLabels); // missing
+    EXPECT_TRUE(o.FitPage);
+
+    NorvaneApp::WriteSettings(store);
+    store.sync();
+    EXPECT_EQ(store.value(QStringLiteral("Options/ShowEntities")).toInt(), 0);
+    EXPECT_EQ(store.value(QStringLiteral("Options/ShowLabels")).toInt(), 1);
+    EXPECT_EQ(store.allKeys().size(), 10);
+}
+
+TEST_F(AppTest, ScrollOffsetsFollowTheFixedRange)
+{
+    NorvaneDoc doc;
+    NorvaneView view(doc);
+    struct Case
+    {
+        Qt::Orientation orientation;
+        int position;
+        int32_t offset;
+    };
+    const Case cases[] = {
+        {Qt::Horizontal, 29, -463},
+        {Qt::Horizontal, 58, -927},
+        {Qt::Horizontal, 1, -16},
+        {Qt::Horizontal, 150, -1600},
+        {Qt::Horizontal, -3, 0},
+        {Qt::Vertical, 50, -600},
+        {Qt::Vertical, 100, -1200},
+    };
+    for (const Case &c : cases) {
+        view.ScrollTo(c.orientation, c.position);
+        const int32_t offset
+            = c.orientation == Qt::Horizontal ? view.ScrollOffsetX() : view.ScrollOffsetY();
+        EXPECT_EQ(offset, c.offset) << c.position;
+    }
+    view.resize(400, 300);
+    view.ScrollTo(Qt::Horizontal, 10);
+    view.ScrollTo(Qt::Vertical, 10);
+    EXPECT_EQ(view.VisibleDiagramRect().left, 160);
+    EXPECT_EQ(view.VisibleDiagramRect().top, 120);
+}
+
+TEST_F(AppTest, SettledRepaintPresentsOnlyTheSecondRendering)
+{
+    NorvaneDoc doc;
+    SampleDiagram d(doc);
+    NorvaneView view(doc);
+    view.resize(600, 400);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QTRY_COMPARE(view.PresentedFrames(), 1);
+    EXPECT_EQ(view.RenderedFrames(), 2); // a new view starts settled
+    AppOptions().ShowAttributes = false;
+    view.RequestSettledRepaint();
+    QTRY_COMPARE(view.PresentedFrames(), 2);
+    EXPECT_EQ(view.RenderedFrames(), 4);
+    EXPECT_EQ(d.student->height, 30); // measured by the hidden first rendering
+}
+
+TEST_F(AppTest, DisplayTogglesHideItemsAndFlipCheckMarks)
+{
+    MainFrame frame;
+    ChildFrame *child = OpenSample(frame);
+    QAction *entities = frame.Action(QStringLiteral("showEntities"));
+    ASSERT_TRUE(entities->isEnabled());
+    EXPECT_TRUE(entities->isChecked());
+    entities->trigger();
+    EXPECT_FALSE(AppOptions().ShowEntities);
+    EXPECT_FALSE(entities->isChecked());
+    Entity *student = child->Doc().FindEntityByName("Student");
+    EXPECT_FALSE(student->HitTest({student->x + 1, student->y + 1}));
+    child->View().SelectAll();
+    EXPECT_FALSE(student->selected);
+
+    AppOptions().ShowDJs = false; // as the Options dialog would
+    frame.RefreshViewChecks();
+    EXPECT_FALSE(frame.Action(QStringLiteral("showDJs"))->isChecked());
+    AppOptions().FitPage = false;
+    frame.RefreshFileChecks();
+    EXPECT_FALSE(frame.Action(QStringLiteral("fitPage"))->isChecked());
+}
+
+TEST_F(AppTest, UnreadableFileOpensNoWindow)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("broken.erd"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Norvane Document File 10002\n");
+    file.close();
+    MainFrame frame;
+    DismissNextMessageBox();
+    EXPECT_EQ(frame.OpenFile(path), nullptr);
+    EXPECT_TRUE(frame.Area()->subWindowList().isEmpty());
+    EXPECT_TRUE(lastMessage.startsWith(QStringLiteral("The selected file is not a valid Norvane")));
+}
+
+TEST_F(AppTest, NewDocumentsAreNamedAndMaximized)
+{
+    MainFrame frame;
+    EXPECT_EQ(frame.Action(QStringLiteral("close"))->isEnabled(), false);
+    ChildFrame *first = frame.NewDocument();
+    ChildFrame *second = frame.NewDocument();
+    EXPECT_EQ(first->Title(), QStringLiteral("ERD1"));
+    EXPECT_EQ(second->Title(), QStringLiteral("ERD2"));
+    EXPECT_TRUE(second->isMaximized());
+    EXPECT_TRUE(frame.Action(QStringLiteral("close"))->isEnabled());
+    // Features still to come are shown but disabled.
+    EXPECT_FALSE(frame.Action(QStringLiteral("copy"))->isEnabled());
+    EXPECT_FALSE(frame.Action(QStringLiteral("insertEntity"))->isEnabled());
+}
+
+TEST_F(AppTest, OptionsDialogWritesThroughAndDefaultsLeaveFitPage)
+{
+    AppOptions().ShowLabels = false;
+    AppOptions().FitPage = false;
+    OptionsDialog dialog;
+    EXPECT_FALSE(dialog.Box(QStringLiteral("Diagram Notes"))->isChecked());
+    dialog.Box(QStringLiteral("Safe Delete"))->click();
+    dialog.Box(QStringLiteral("Attributes"))->click();
+    EXPECT_FALSE(AppOptions().SafeDelete);
+    EXPECT_FALSE(AppOptions().ShowAttributes);
+    dialog.RestoreDefaults();
+    EXPECT_TRUE(AppOptions().SafeDelete);
+    EXPECT_TRUE(AppOptions().ShowAttributes);
+    EXPECT_TRUE(dialog.Box(QStringLiteral("Attributes"))->isChecked());
+    EXPECT_FALSE(AppOptions().FitPage);
+}
+
+TEST_F(AppTest, DeleteAsksOnlyWithSafeDelete)
+{
+    MainFrame frame;
+    ChildFrame *child = OpenSample(frame);
+    NorvaneDoc &doc = child->Doc();
+    const size_t count = doc.Objects().size();
+    doc.FindEntityByName("Course")->selected = true;
+    doc.SetModifiedFlag(false);
+    // With Safe Delete on the default answer is No: nothing changes.
+    QTimer::singleShot(0, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->done(QMessageBox::No);
+    });
+    child->View().DeleteSelection();
+    EXPECT_EQ(doc.Objects().size(), count);
+    EXPECT_FALSE(doc.IsModified());
+    AppOptions().SafeDelete = false;
+    child->View().DeleteSelection();
+    EXPECT_EQ(doc.FindEntityByName("Course"), nullptr);
+}
+
+} // namespace
+} // namespace norvane::test
+
+int main(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    norvane::NorvaneApp norvaneApp;
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
