@@ -1,10 +1,11 @@
 #include "QtSurface.h"
 
 #include <QFontMetrics>
-#include <QHash>
 #include <QPainter>
 #include <QPolygon>
 #include <QString>
+#include <memory>
+#include <vector>
 
 namespace norvane {
 
@@ -61,16 +62,14 @@ QtSurface::QtSurface(QPainter &painter)
     painter_.setBrush(Qt::white);
 }
 
-QFont QtSurface::FontForCellHeight(const FontSpec &spec)
+const QtSurface::FontEntry &QtSurface::Font(const FontSpec &spec)
 {
-    static QHash<QString, QFont> cache;
-    const QString key = QStringLiteral("%1/%2/%3/%4")
-                            .arg(QString::fromStdString(spec.family))
-                            .arg(spec.cellHeight)
-                            .arg(spec.weight)
-                            .arg(spec.underline);
-    if (const auto found = cache.constFind(key); found != cache.constEnd())
-        return *found;
+    // A handful of fonts serve the whole program; a short list is the fastest lookup.
+    static std::vector<std::unique_ptr<FontEntry>> cache;
+    for (const auto &entry : cache) {
+        if (entry->spec == spec)
+            return *entry;
+    }
     QFont font(QString::fromStdString(spec.family));
     font.setWeight(spec.weight >= 700 ? QFont::Bold : QFont::Normal);
     font.setUnderline(spec.underline);
@@ -82,8 +81,13 @@ QFont QtSurface::FontForCellHeight(const FontSpec &spec)
             break;
     }
     font.setPixelSize(pixelSize);
-    cache.insert(key, font);
-    return font;
+    cache.push_back(std::make_unique<FontEntry>(FontEntry{spec, font, QFontMetrics(font)}));
+    return *cache.back();
+}
+
+QFont QtSurface::FontForCellHeight(const FontSpec &spec)
+{
+    return Font(spec).font;
 }
 
 void QtSurface::SelectStock(StockObject object)
@@ -123,7 +127,18 @@ void QtSurface::SelectPen(const PenSpec &spec)
 
 void QtSurface::SelectFont(const FontSpec &spec)
 {
-    painter_.setFont(FontForCellHeight(spec));
+    const FontEntry &entry = Font(spec);
+    if (&entry == font_)
+        return;
+    font_ = &entry;
+    painter_.setFont(entry.font);
+}
+
+const QFontMetrics &QtSurface::Metrics()
+{
+    if (!font_)
+        SelectFont(FontSpec{"Arial", 14, 400, false});
+    return font_->metrics;
 }
 
 void QtSurface::Rectangle(const Rect &box)
@@ -158,7 +173,7 @@ void QtSurface::LineTo(Point p)
 int QtSurface::DrawText(std::string_view text, Rect &rect, unsigned format)
 {
     const QString s = ToDisplayText(text);
-    const QFontMetrics metrics(painter_.font());
+    const QFontMetrics &metrics = Metrics();
     const QRect box(rect.left, rect.top, rect.Width(), rect.Height());
     const int flags = QtFlags(format);
     if (format & TextFormat::CalcRect) {
@@ -191,13 +206,22 @@ int QtSurface::DrawText(std::string_view text, Rect &rect, unsigned format)
 
 void QtSurface::TextOutClipped(Point origin, const Rect &clip, std::string_view text)
 {
-    const QFontMetrics metrics(painter_.font());
-    painter_.save();
-    painter_.setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()),
-                         Qt::IntersectClip);
+    const QFontMetrics &metrics = Metrics();
+    const QString s = ToDisplayText(text);
+    const QRect box(origin.x, origin.y, metrics.horizontalAdvance(s), metrics.height());
+    const QRect clipBox(clip.left, clip.top, clip.Width(), clip.Height());
+    const QPen pen = painter_.pen();
     painter_.setPen(Qt::black);
-    painter_.drawText(QPoint(origin.x, origin.y + metrics.ascent()), ToDisplayText(text));
-    painter_.restore();
+    // Clipping is costly in QPainter; most lines fit and need none.
+    if (clipBox.contains(box)) {
+        painter_.drawText(QPoint(origin.x, origin.y + metrics.ascent()), s);
+    } else {
+        painter_.save();
+        painter_.setClipRect(clipBox, Qt::IntersectClip);
+        painter_.drawText(QPoint(origin.x, origin.y + metrics.ascent()), s);
+        painter_.restore();
+    }
+    painter_.setPen(pen);
 }
 
 int QtSurface::TextHeight()

@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPen>
 #include <QPoint>
 
@@ -39,7 +40,17 @@ public:
     static QFont FontForCellHeight(const FontSpec &spec);
 
 private:
+    struct FontEntry
+    {
+        FontSpec spec;
+        QFont font;
+        QFontMetrics metrics;
+    };
+    static const FontEntry &Font(const FontSpec &spec);
+    const QFontMetrics &Metrics();
+
     QPainter &painter_;
+    const FontEntry *font_ = nullptr;
     Point current_;
 };
 
