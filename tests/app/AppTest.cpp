@@ -3,6 +3,7 @@
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
 #include "app/NorvaneApp.h"
+#include "app/SplashWindow.h"
 #include "dialogs/OptionsDialog.h"
 #include "document/NorvaneDoc.h"
 #include "model/Entity.h"
@@ -210,6 +211,33 @@ TEST_F(AppTest, DeleteAsksOnlyWithSafeDelete)
     AppOptions().SafeDelete = false;
     child->View().DeleteSelection();
     EXPECT_EQ(doc.FindEntityByName("Course"), nullptr);
+}
+
+TEST_F(AppTest, FirstClickOnlyHidesTheSplash)
+{
+    MainFrame frame;
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    SplashWindow::ShowSplashScreen(&frame);
+    ASSERT_NE(SplashWindow::Current(), nullptr);
+    bool reached = false;
+    QAction *probe = frame.Action(QStringLiteral("help"));
+    QObject::connect(probe, &QAction::triggered, [&reached] { reached = true; });
+    // A key that would open a dialog only hides the splash.
+    QTest::keyClick(&frame, Qt::Key_F1);
+    QTest::mouseClick(frame.centralWidget(), Qt::LeftButton);
+    EXPECT_FALSE(reached);
+    QTRY_COMPARE(SplashWindow::Current(), static_cast<SplashWindow *>(nullptr));
+}
+
+TEST_F(AppTest, SplashGoesByItself)
+{
+    MainFrame frame;
+    SplashWindow::ShowSplashScreen(&frame);
+    ASSERT_NE(SplashWindow::Current(), nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(SplashWindow::Current(),
+                              static_cast<SplashWindow *>(nullptr),
+                              SplashWindow::Lifetime + 2000);
 }
 
 } // namespace
