@@ -1,4 +1,5 @@
 #include "document/NorvaneDoc.h"
+#include "FixedArea.h"
 #include "ModelFixture.h"
 #include "RecordingSurface.h"
 #include "SampleDiagram.h"
@@ -8,25 +9,9 @@
 #include "model/Entity.h"
 #include "model/Label.h"
 #include "model/Relationship.h"
-#include "model/VisibleArea.h"
 
 namespace norvane::test {
 namespace {
-
-class View : public VisibleArea
-{
-public:
-    View(const NorvaneDoc &doc, Rect area)
-        : doc_(doc)
-        , area_(area)
-    {}
-    Rect VisibleDiagramRect() const override { return area_; }
-    const ItemDocument &Document() const override { return doc_; }
-
-private:
-    const NorvaneDoc &doc_;
-    Rect area_;
-};
 
 std::vector<int32_t> Ids(const NorvaneDoc &doc)
 {
@@ -105,7 +90,7 @@ TEST_F(NorvaneDocTest, JustificationLabelTextListsEveryJustification)
     auto *two = doc.Add(std::make_unique<DesignJustification>(&doc));
     one->text = "a";
     two->text = "b";
-    doc.EnsureJustificationLabel(View(doc, {40, 30, 400, 300}));
+    doc.EnsureJustificationLabel(FixedArea(doc, {40, 30, 400, 300}));
     const Label *label = doc.FindLabel(doc.justificationLabelId);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text, "1\ta\r\n2\tb\r\n");
@@ -124,7 +109,7 @@ TEST_F(NorvaneDocTest, DeletingTheLastJustificationDropsTheLabelUntilItIsEnsured
     EXPECT_EQ(doc.FindObject(firstLabel), nullptr);
 
     auto *again = doc.Add(std::make_unique<DesignJustification>(&doc));
-    doc.EnsureJustificationLabel(View(doc, {160, 120, 600, 500}));
+    doc.EnsureJustificationLabel(FixedArea(doc, {160, 120, 600, 500}));
     ASSERT_NE(doc.justificationLabelId, -1);
     EXPECT_NE(doc.justificationLabelId, firstLabel);
     const Label *label = doc.FindLabel(doc.justificationLabelId);

@@ -1,27 +1,12 @@
+#include "FixedArea.h"
 #include "ModelFixture.h"
 #include "document/NorvaneDoc.h"
 #include "model/DesignJustification.h"
 #include "model/Entity.h"
 #include "model/Label.h"
-#include "model/VisibleArea.h"
 
 namespace norvane::test {
 namespace {
-
-class FixedArea : public VisibleArea
-{
-public:
-    FixedArea(const NorvaneDoc &doc, Rect area)
-        : doc_(doc)
-        , area_(area)
-    {}
-    Rect VisibleDiagramRect() const override { return area_; }
-    const ItemDocument &Document() const override { return doc_; }
-
-private:
-    const NorvaneDoc &doc_;
-    Rect area_;
-};
 
 using PlacementTest = ModelFixture;
 

@@ -1,5 +1,7 @@
 #include "SampleDiagram.h"
 
+#include "DiagramBuilder.h"
+
 #include "model/Attribute.h"
 #include "model/DesignJustification.h"
 #include "model/Entity.h"
@@ -10,37 +12,20 @@ namespace norvane::test {
 
 namespace {
 
-Entity *AddEntity(NorvaneDoc &doc, const char *name, int32_t x, int32_t y)
+Entity *AddEntity(DiagramBuilder &b, const char *name, int32_t x, int32_t y)
 {
-    auto *e = doc.Add(std::make_unique<Entity>(&doc));
-    e->name = name;
+    Entity *e = b.AddEntity(name);
     e->x = x;
     e->y = y;
     return e;
 }
 
-Attribute *
-AddAttribute(NorvaneDoc &doc, DiagramObject *owner, const char *name, bool key, int32_t type)
+// Placed midway between the centres of its entities.
+Relationship *AddRelationship(DiagramBuilder &b, const char *name, Entity *e1, Entity *e2)
 {
-    auto *a = doc.Add(std::make_unique<Attribute>(owner));
-    a->name = name;
-    a->isPrimaryKey = key;
-    a->dataType = type;
-    if (owner->GetType() == ObjectType::Entity)
-        static_cast<Entity *>(owner)->attributes.push_back(a);
-    else
-        static_cast<Relationship *>(owner)->attributes.push_back(a);
-    return a;
-}
-
-Relationship *AddRelationship(NorvaneDoc &doc, const char *name, Entity *a, Entity *b)
-{
-    auto *r = doc.Add(std::make_unique<Relationship>(&doc));
-    r->name = name;
-    r->SetEnd1(a);
-    r->SetEnd2(b);
-    r->x = (a->GetCenter().x + b->GetCenter().x) / 2;
-    r->y = (a->GetCenter().y + b->GetCenter().y) / 2;
+    Relationship *r = b.AddRelationship(name, e1, e2);
+    r->x = (e1->GetCenter().x + e2->GetCenter().x) / 2;
+    r->y = (e1->GetCenter().y + e2->GetCenter().y) / 2;
     return r;
 }
 
@@ -48,22 +33,23 @@ Relationship *AddRelationship(NorvaneDoc &doc, const char *name, Entity *a, Enti
 
 SampleDiagram::SampleDiagram(NorvaneDoc &doc)
 {
-    student = AddEntity(doc, "Student", 160, 300);
+    DiagramBuilder b(doc);
+    student = AddEntity(b, "Student", 160, 300);
     student->text = "Someone enrolled";
-    course = AddEntity(doc, "Course", 420, 300);
-    section = AddEntity(doc, "Section", 420, 480);
+    course = AddEntity(b, "Course", 420, 300);
+    section = AddEntity(b, "Section", 420, 480);
     section->kind = static_cast<int32_t>(EntityKind::Weak);
-    person = AddEntity(doc, "Person", 90, 60);
-    teacher = AddEntity(doc, "Teacher", 20, 300);
+    person = AddEntity(b, "Person", 90, 60);
+    teacher = AddEntity(b, "Teacher", 20, 300);
 
-    studentId = AddAttribute(doc, student, "StudentId", true, 1);
-    studentName = AddAttribute(doc, student, "Name", false, 9);
+    studentId = b.AddAttribute(student, "StudentId", true, DataType::Integer);
+    studentName = b.AddAttribute(student, "Name", false, DataType::Varchar);
     studentName->length = "40";
     studentName->allowNull = true;
-    courseCode = AddAttribute(doc, course, "Code", true, 8);
+    courseCode = b.AddAttribute(course, "Code", true, DataType::Char);
     courseCode->length = "6";
-    sectionNo = AddAttribute(doc, section, "Number", true, 2);
-    AddAttribute(doc, section, "Room", false, 9)->length = "10";
+    sectionNo = b.AddAttribute(section, "Number", true, DataType::SmallInt);
+    b.AddAttribute(section, "Room", false, DataType::Varchar)->length = "10";
 
     person->subtypes = {student, teacher};
     student->supertypes = {person};
@@ -73,16 +59,16 @@ SampleDiagram::SampleDiagram(NorvaneDoc &doc)
     person->isComplete = true;
     person->barY = 230;
 
-    enrols = AddRelationship(doc, "Enrols", student, course);
+    enrols = AddRelationship(b, "Enrols", student, course);
     enrols->end1.cardinality = static_cast<int32_t>(Cardinality::One);
     enrols->end1.participation = static_cast<int32_t>(Participation::Mandatory);
     enrols->end2.cardinality = static_cast<int32_t>(Cardinality::Many);
     enrols->end2.participation = static_cast<int32_t>(Participation::Optional);
-    grade = AddAttribute(doc, enrols, "Grade", false, 8);
+    grade = b.AddAttribute(enrols, "Grade", false, DataType::Char);
     grade->x = enrols->x;
     grade->y = enrols->y - 40;
 
-    offers = AddRelationship(doc, "Offers", course, section);
+    offers = AddRelationship(b, "Offers", course, section);
     offers->kind = static_cast<int32_t>(RelationshipKind::Identifying);
     offers->end1.cardinality = static_cast<int32_t>(Cardinality::One);
     offers->end1.participation = static_cast<int32_t>(Participation::Mandatory);
