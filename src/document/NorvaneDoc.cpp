@@ -205,7 +205,8 @@ void NorvaneDoc::CascadeDelete(DiagramObject &item, bool &justificationDeleted)
         auto &entity = static_cast<Entity &>(item);
         for (Attribute *a : entity.attributes)
             a->markedForDeletion = true;
-        for (Relationship *r : GetRelationships()) {
+        // Relationships attached to it but no longer listed by it are let go of in the purge.
+        for (Relationship *r : std::vector<Relationship *>(entity.relationships)) {
             if (r->end1.entity == &entity)
                 r->SetEnd1(nullptr);
             if (r->end2.entity == &entity)
@@ -264,22 +265,28 @@ void NorvaneDoc::DeleteObject(int32_t id)
         UpdateJustificationLabel();
 }
 
+// Deleting the selected items one by one, each with its own pass over the list, would take
+// time growing with the square of the diagram. The cascades are marked for every selected item
+// in list order instead, and purged in one pass: the same items go and the same references are
+// dropped. An item the cascade of an earlier one already took is not visited again.
 void NorvaneDoc::DeleteSelected()
 {
-    for (;;) {
-        DiagramObject *target = nullptr;
-        for (const auto &item : objects_) {
-            if (item->id == justificationLabelId)
-                item->selected = false;
-            if (item->selected) {
-                target = item.get();
-                break;
-            }
+    ClearDeleteMarks();
+    bool anyDeleted = false;
+    bool justificationDeleted = false;
+    for (const auto &item : objects_) {
+        if (item->id == justificationLabelId)
+            item->selected = false;
+        if (item->selected && !item->markedForDeletion) {
+            CascadeDelete(*item, justificationDeleted);
+            anyDeleted = true;
         }
-        if (!target)
-            return;
-        DeleteObject(target->id);
     }
+    if (!anyDeleted)
+        return;
+    PurgeMarked();
+    if (justificationDeleted)
+        UpdateJustificationLabel();
 }
 
 // Items read from a damaged or hand-made file may point at an item that does not list them

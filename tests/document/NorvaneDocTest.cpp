@@ -174,6 +174,25 @@ TEST_F(NorvaneDocTest, DeleteSelectedSparesTheJustificationLabel)
     EXPECT_FALSE(doc.Objects().back()->selected);
 }
 
+TEST_F(NorvaneDocTest, DeleteSelectedTakesDependantsOnce)
+{
+    SampleDiagram d(doc);
+    // An attribute selected with its owner, and a relationship with one of its entities.
+    for (DiagramObject *item : std::initializer_list<DiagramObject *>{
+             d.studentName, d.student, d.enrols, d.grade, d.why1})
+        item->selected = true;
+    const int32_t teacherId = d.teacher->id;
+    doc.SetModifiedFlag(false);
+    doc.DeleteSelected();
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.GetEntities().size(), 4u);
+    EXPECT_EQ(doc.GetRelationships(), std::vector<Relationship *>{d.offers});
+    EXPECT_EQ(d.person->subtypes, std::vector<Entity *>{doc.FindEntity(teacherId)});
+    EXPECT_EQ(d.course->relationships, std::vector<Relationship *>{d.offers});
+    EXPECT_EQ(doc.FindLabel(doc.justificationLabelId)->text,
+              "2\tA section is known by its course.\r\n");
+}
+
 TEST_F(NorvaneDocTest, DeleteSelectedWithOnlyTheLabelSelectedDeletesNothing)
 {
     SampleDiagram d(doc);

@@ -1,4 +1,5 @@
-// Storing and loading .erd files, beside the time to merely read the same bytes.
+// Storing and loading .erd files, beside the time to merely read the same bytes; deleting a
+// whole diagram.
 #include "GeneratedDiagram.h"
 #include "document/DiagramFile.h"
 
@@ -49,8 +50,22 @@ void ReadBytes(benchmark::State &state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * stored.size()));
 }
 
+// Select All, then Delete.
+void DeleteAll(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto doc = bench::GenerateDiagram(static_cast<int>(state.range(0)));
+        doc->SelectAll(true);
+        state.ResumeTiming();
+        doc->DeleteSelected();
+        benchmark::DoNotOptimize(doc->Objects().size());
+    }
+}
+
 BENCHMARK(Store)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Load)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DeleteAll)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadBytes)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
