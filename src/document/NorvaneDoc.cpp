@@ -418,6 +418,7 @@ void NorvaneDoc::Load(Archive &ar)
     // Every record takes at least its four-byte type code.
     const int32_t count = ar.ReadCount(4);
     objects_.reserve(static_cast<size_t>(count));
+    index_.Reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
         auto item = NewItemOfType(ar.ReadInt());
         if (!item)

@@ -17,6 +17,12 @@ class ObjectIndex
 {
 public:
     void Rebuild(const std::vector<std::unique_ptr<DiagramObject>> &objects);
+    // Room for count items without rehashing, when that many are about to be appended.
+    void Reserve(size_t count)
+    {
+        byId_.reserve(count);
+        byTypedId_.reserve(count);
+    }
     // For an item appended at the tail of the list.
     void Append(DiagramObject *item);
 
