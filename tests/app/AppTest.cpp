@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -173,6 +174,31 @@ TEST_F(AppTest, NewDocumentsAreNamedAndMaximized)
     // Features still to come are shown but disabled.
     EXPECT_FALSE(frame.Action(QStringLiteral("copy"))->isEnabled());
     EXPECT_FALSE(frame.Action(QStringLiteral("insertEntity"))->isEnabled());
+}
+
+TEST_F(AppTest, MenuBarDependsOnWhetherADocumentIsOpen)
+{
+    auto titles = [](const MainFrame &frame) {
+        QStringList list;
+        for (const QAction *action : frame.menuBar()->actions())
+            list << action->text();
+        return list;
+    };
+    MainFrame frame;
+    EXPECT_EQ(
+        titles(frame),
+        (QStringList{QStringLiteral("&File"), QStringLiteral("&View"), QStringLiteral("&Help")}));
+    ChildFrame *child = frame.NewDocument();
+    EXPECT_EQ(titles(frame),
+              (QStringList{QStringLiteral("&File"),
+                           QStringLiteral("&Edit"),
+                           QStringLiteral("&View"),
+                           QStringLiteral("&Insert"),
+                           QStringLiteral("&Mode"),
+                           QStringLiteral("&Window"),
+                           QStringLiteral("&Help")}));
+    child->close();
+    QTRY_COMPARE(titles(frame).size(), 3);
 }
 
 TEST_F(AppTest, OptionsDialogWritesThroughAndDefaultsLeaveFitPage)
