@@ -32,7 +32,6 @@ public:
     ChildFrame *ActiveChild() const;
     NorvaneView *ActiveView() const;
     QMdiArea *Area() const { return area_; }
-    QToolBar *ToolBar() const { return toolBar_; }
 
     // An action by its command name ("new", "showEntities", ...).
     QAction *Action(const QString &name) const { return actions_.value(name); }
