@@ -42,11 +42,11 @@ using PictureTest = ModelFixture;
 
 TEST_F(PictureTest, FontsMatchTheRequestedCellHeight)
 {
-    for (const FontSpec &spec : tools.fonts) {
-        const QFont font = QtSurface::FontForCellHeight(spec);
+    for (const FontSpec &wanted : tools.fonts) {
+        const QFont font = QtSurface::FontForCellHeight(wanted);
         const int height = QFontMetrics(font).height();
-        EXPECT_LE(height, spec.cellHeight) << spec.cellHeight << " " << spec.weight;
-        EXPECT_GE(height, spec.cellHeight - 2) << spec.cellHeight << " " << spec.weight;
+        EXPECT_LE(height, wanted.cellHeight) << wanted.cellHeight << " " << wanted.weight;
+        EXPECT_GE(height, wanted.cellHeight - 2) << wanted.cellHeight << " " << wanted.weight;
     }
 }
 

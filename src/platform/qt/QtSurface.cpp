@@ -62,32 +62,32 @@ QtSurface::QtSurface(QPainter &painter)
     painter_.setBrush(Qt::white);
 }
 
-const QtSurface::FontEntry &QtSurface::Font(const FontSpec &spec)
+const QtSurface::FontEntry &QtSurface::Font(const FontSpec &wanted)
 {
     // A handful of fonts serve the whole program; a short list is the fastest lookup.
     static std::vector<std::unique_ptr<FontEntry>> cache;
     for (const auto &entry : cache) {
-        if (entry->spec == spec)
+        if (entry->wanted == wanted)
             return *entry;
     }
-    QFont font(QString::fromStdString(spec.family));
-    font.setWeight(spec.weight >= 700 ? QFont::Bold : QFont::Normal);
-    font.setUnderline(spec.underline);
+    QFont font(QString::fromStdString(wanted.family));
+    font.setWeight(wanted.weight >= 700 ? QFont::Bold : QFont::Normal);
+    font.setUnderline(wanted.underline);
     font.setStyleStrategy(QFont::PreferAntialias);
-    int pixelSize = std::max(1, spec.cellHeight);
+    int pixelSize = std::max(1, wanted.cellHeight);
     for (; pixelSize > 1; --pixelSize) {
         font.setPixelSize(pixelSize);
-        if (QFontMetrics(font).height() <= spec.cellHeight)
+        if (QFontMetrics(font).height() <= wanted.cellHeight)
             break;
     }
     font.setPixelSize(pixelSize);
-    cache.push_back(std::make_unique<FontEntry>(FontEntry{spec, font, QFontMetrics(font)}));
+    cache.push_back(std::make_unique<FontEntry>(FontEntry{wanted, font, QFontMetrics(font)}));
     return *cache.back();
 }
 
-QFont QtSurface::FontForCellHeight(const FontSpec &spec)
+QFont QtSurface::FontForCellHeight(const FontSpec &wanted)
 {
-    return Font(spec).font;
+    return Font(wanted).font;
 }
 
 void QtSurface::SelectStock(StockObject object)
@@ -111,23 +111,23 @@ void QtSurface::SelectStock(StockObject object)
     }
 }
 
-void QtSurface::SelectPen(const PenSpec &spec)
+void QtSurface::SelectPen(const PenSpec &wanted)
 {
-    QPen pen(ToColor(spec.rgb), spec.width);
-    if (spec.width > 1) {
+    QPen pen(ToColor(wanted.rgb), wanted.width);
+    if (wanted.width > 1) {
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
     } else {
         pen.setCapStyle(Qt::FlatCap);
     }
-    if (spec.style == PenStyle::Dot)
+    if (wanted.style == PenStyle::Dot)
         pen.setDashPattern({1.0, 1.0});
     painter_.setPen(pen);
 }
 
-void QtSurface::SelectFont(const FontSpec &spec)
+void QtSurface::SelectFont(const FontSpec &wanted)
 {
-    const FontEntry &entry = Font(spec);
+    const FontEntry &entry = Font(wanted);
     if (&entry == font_)
         return;
     font_ = &entry;

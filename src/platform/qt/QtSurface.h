@@ -37,16 +37,16 @@ public:
     void SetWindowOrigin(Point origin) override;
 
     // The largest pixel size of family whose line height does not exceed cellHeight.
-    static QFont FontForCellHeight(const FontSpec &spec);
+    static QFont FontForCellHeight(const FontSpec &wanted);
 
 private:
     struct FontEntry
     {
-        FontSpec spec;
+        FontSpec wanted;
         QFont font;
         QFontMetrics metrics;
     };
-    static const FontEntry &Font(const FontSpec &spec);
+    static const FontEntry &Font(const FontSpec &wanted);
     const QFontMetrics &Metrics();
 
     QPainter &painter_;
