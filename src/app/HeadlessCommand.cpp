@@ -187,12 +187,9 @@ int HeadlessCommand::Run(const QStringList &arguments)
         return UnreadableFile;
     ReportText report;
     if (command == checkOption) {
-        FillCheckReport(*doc, report);
+        const size_t findings = FillCheckReport(*doc, report);
         WriteReport(report);
-        // A clean report is the two count lines and nothing else.
-        ReportText clean;
-        FillCheckReport(NorvaneDoc(), clean);
-        return report.Text() == clean.Text() ? Success : FindingsReported;
+        return findings == 0 ? Success : FindingsReported;
     }
     if (command == summaryOption)
         FillSummary(*doc, SummarySwitches{}, report);

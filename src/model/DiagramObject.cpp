@@ -11,12 +11,6 @@ namespace norvane {
 
 namespace {
 
-int32_t ReadStoredId(int32_t id)
-{
-    RaiseNextObjectId(id);
-    return id;
-}
-
 int32_t FreeSpotStep(ObjectType type)
 {
     switch (type) {
@@ -48,7 +42,8 @@ void DiagramObject::Serialize(Archive &ar)
     } else {
         x = ar.ReadInt();
         y = ar.ReadInt();
-        id = ReadStoredId(ar.ReadInt());
+        id = ar.ReadInt();
+        RaiseNextObjectId(id);
         text = ar.ReadLine();
     }
 }
@@ -69,7 +64,8 @@ void DiagramObject::WriteClipboard(ClipboardStream &stream) const
 
 void DiagramObject::ReadClipboard(ClipboardStream &stream)
 {
-    id = ReadStoredId(stream.GetInt());
+    id = stream.GetInt();
+    RaiseNextObjectId(id);
     x = stream.GetInt();
     y = stream.GetInt();
     text = stream.GetText();

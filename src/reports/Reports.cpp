@@ -220,7 +220,7 @@ void FillSummary(const NorvaneDoc &doc, const SummarySwitches &switches, ReportT
     }
 }
 
-void FillCheckReport(const NorvaneDoc &doc, ReportText &report)
+size_t FillCheckReport(const NorvaneDoc &doc, ReportText &report)
 {
     report.Clear();
     DiagramChecker checker(doc);
@@ -237,6 +237,7 @@ void FillCheckReport(const NorvaneDoc &doc, ReportText &report)
                    " Completeness Errors\r\n\r\n",
                    n);
     report.AppendPlain("\r\n");
+    return n - 1;
 }
 
 void FillJustificationText(const NorvaneDoc &doc, ReportText &report)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace norvane {
@@ -20,8 +21,8 @@ struct SummarySwitches
 
 // The listing of a diagram's entities, attributes, relationships, justifications and notes.
 void FillSummary(const NorvaneDoc &doc, const SummarySwitches &switches, ReportText &report);
-// The numbered consistency and completeness errors of a diagram.
-void FillCheckReport(const NorvaneDoc &doc, ReportText &report);
+// The numbered consistency and completeness errors of a diagram; returns how many there are.
+size_t FillCheckReport(const NorvaneDoc &doc, ReportText &report);
 // The numbered texts of the design justifications.
 void FillJustificationText(const NorvaneDoc &doc, ReportText &report);
 

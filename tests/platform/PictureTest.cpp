@@ -1,5 +1,6 @@
 #include "ModelFixture.h"
 #include "SampleDiagram.h"
+#include "document/DiagramDrawing.h"
 #include "document/NorvaneDoc.h"
 #include "model/DesignJustification.h"
 #include "model/Entity.h"
@@ -14,8 +15,8 @@
 namespace norvane::test {
 namespace {
 
-// Renders the way the canvas does: connectors of every item, then every item, tail to head;
-// twice, so that sizes measured while drawing are current in the picture.
+// Renders the way the canvas does, twice, so that sizes measured while drawing are current in
+// the picture.
 QImage Render(NorvaneDoc &doc, const DrawingTools &tools, QSize size)
 {
     QImage image;
@@ -24,11 +25,7 @@ QImage Render(NorvaneDoc &doc, const DrawingTools &tools, QSize size)
         image.fill(Qt::white);
         QPainter painter(&image);
         QtSurface surface(painter);
-        const auto &objects = doc.Objects();
-        for (auto it = objects.rbegin(); it != objects.rend(); ++it)
-            (*it)->DrawConnectors(surface, tools);
-        for (auto it = objects.rbegin(); it != objects.rend(); ++it)
-            (*it)->Draw(surface, tools);
+        DrawDiagram(surface, doc, tools);
     }
     return image;
 }
