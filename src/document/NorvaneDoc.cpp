@@ -256,9 +256,14 @@ void NorvaneDoc::CascadeDelete(DiagramObject &item, bool &justificationDeleted)
 
 void NorvaneDoc::DeleteObject(int32_t id)
 {
+    DeleteItem(FindObject(id));
+}
+
+void NorvaneDoc::DeleteItem(DiagramObject *item)
+{
     ClearDeleteMarks();
     bool justificationDeleted = false;
-    if (DiagramObject *item = FindObject(id))
+    if (item)
         CascadeDelete(*item, justificationDeleted);
     PurgeMarked();
     if (justificationDeleted)
@@ -366,7 +371,9 @@ void NorvaneDoc::UpdateJustificationLabel()
     label->text = std::move(summary);
     label->MarkModified();
     if (justifications.empty()) {
-        DeleteObject(justificationLabelId);
+        // By the label itself, not by its identifier: while a file is being loaded, an item
+        // listed before the label may still carry the same identifier.
+        DeleteItem(label);
         justificationLabelId = -1;
     }
 }

@@ -93,6 +93,7 @@ private:
     void Load(Archive &ar);
     void FinishLoad();
     void RepairDuplicateIds();
+    void DeleteItem(DiagramObject *item);
     void CascadeDelete(DiagramObject &item, bool &justificationDeleted);
     void DropReferencesToMarked();
     template<typename T>

@@ -148,6 +148,28 @@ TEST_F(DiagramFileTest, JustificationLabelIsStoredBlankAndRegenerated)
     EXPECT_EQ(orphan->Objects().front()->id, 3);
 }
 
+// The unused justification label goes, and only it: not an item listed before it that shares
+// its identifier until the repeated identifiers are repaired.
+TEST_F(DiagramFileTest, DroppingAnUnusedJustificationLabelTakesNothingElse)
+{
+    const std::string entityFirst
+        = Bytes().Header(5, 3).Entity(5, {6}).Attribute(6, 5).Label(5).str();
+    const std::string labelFirst
+        = Bytes().Header(5, 3).Label(5).Entity(5, {6}).Attribute(6, 5).str();
+    for (const std::string &bytes : {entityFirst, labelFirst}) {
+        const auto doc = Load(bytes);
+        EXPECT_EQ(doc->justificationLabelId, -1);
+        ASSERT_EQ(doc->Objects().size(), 2u);
+        const Entity *e = doc->FindEntity(5);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->name, "E5");
+        ASSERT_EQ(e->attributes.size(), 1u);
+        EXPECT_EQ(e->attributes.front(), doc->FindAttribute(6));
+        EXPECT_EQ(doc->FindAttribute(6)->owner, e);
+        EXPECT_TRUE(doc->GetLabels().empty());
+    }
+}
+
 TEST_F(DiagramFileTest, EveryUnreadableFileIsRejected)
 {
     NorvaneDoc doc;
