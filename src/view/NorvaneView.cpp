@@ -24,6 +24,15 @@ NorvaneView::NorvaneView(NorvaneDoc &doc, QWidget *parent)
         bar->setSingleStep(1);
         bar->setPageStep(5);
     }
+    // The canvas is paper: white under every desktop theme, since the items draw black on it.
+    QPalette paper = viewport()->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        paper.setColor(group, QPalette::Base, Qt::white);
+        paper.setColor(group, QPalette::Window, Qt::white);
+        paper.setColor(group, QPalette::Text, Qt::black);
+        paper.setColor(group, QPalette::WindowText, Qt::black);
+    }
+    viewport()->setPalette(paper);
     // The whole canvas is painted every time: nothing to erase first.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAttribute(Qt::WA_NoSystemBackground);
@@ -79,7 +88,7 @@ void NorvaneView::UpdateScrollOffsets()
 QImage NorvaneView::Render() const
 {
     QImage image(viewport()->size(), QImage::Format_RGB32);
-    image.fill(palette().color(QPalette::Base));
+    image.fill(Qt::white);
     QPainter painter(&image);
     QtSurface surface(painter);
     surface.SetWindowOrigin({-scrollOffsetX_, -scrollOffsetY_});
@@ -90,6 +99,7 @@ QImage NorvaneView::Render() const
 void NorvaneView::paintEvent(QPaintEvent *)
 {
     QImage frame = Render();
+    const QSize frameSize = frame.size();
     ++renderedFrames_;
     if (repaintTwice_) {
         // Sizes measured by this rendering make the next one right; this one is not shown.
@@ -101,8 +111,8 @@ void NorvaneView::paintEvent(QPaintEvent *)
     }
     // Until a settled frame exists the window keeps showing the last one, or a blank canvas.
     QPainter painter(viewport());
-    if (shown_.size() != viewport()->size())
-        painter.fillRect(viewport()->rect(), palette().color(QPalette::Base));
+    if (shown_.size() != frameSize)
+        painter.fillRect(viewport()->rect(), Qt::white);
     painter.drawImage(0, 0, shown_);
 }
 

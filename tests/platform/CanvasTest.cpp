@@ -1,0 +1,103 @@
+// The canvas as a screen shows it. This program runs on a screen scaled by 2 (see main), as a
+// high-resolution display is.
+#include "DiagramBuilder.h"
+#include "ModelFixture.h"
+#include "app/NorvaneApp.h"
+#include "document/NorvaneDoc.h"
+#include "view/NorvaneView.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPalette>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace norvane::test {
+namespace {
+
+QPalette DarkPalette()
+{
+    QPalette dark;
+    for (QPalette::ColorRole role :
+         {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button}) {
+        dark.setColor(role, QColor(0x20, 0x20, 0x20));
+    }
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(0xE0, 0xE0, 0xE0));
+    return dark;
+}
+
+bool IsBlack(QRgb pixel)
+{
+    return qGray(pixel) < 60;
+}
+
+bool IsWhite(QRgb pixel)
+{
+    return pixel == qRgb(255, 255, 255);
+}
+
+class CanvasTest : public ModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        DiagramBuilder build(doc);
+        weak = build.AddEntity("Section", EntityKind::Weak);
+        weak->x = 40;
+        weak->y = 30;
+    }
+
+    // Shows the view, waits for its settled frame and grabs what the screen shows.
+    QImage Shown(NorvaneView &view)
+    {
+        view.resize(300, 200);
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view.PresentedFrames() > 0; }));
+        return view.viewport()->grab().toImage();
+    }
+
+    NorvaneDoc doc;
+    Entity *weak = nullptr;
+};
+
+TEST_F(CanvasTest, DarkDesktopThemeStillShowsWhitePaper)
+{
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(DarkPalette());
+    NorvaneView view(doc);
+    const QImage shot = Shown(view);
+    QApplication::setPalette(before);
+    EXPECT_EQ(view.viewport()->palette().color(QPalette::Base), QColor(Qt::white));
+
+    const int s = 2; // device pixels per unit
+    const int x = weak->x;
+    const int y = weak->y;
+    EXPECT_TRUE(IsWhite(shot.pixel(4, 4)));                       // empty canvas
+    EXPECT_TRUE(IsWhite(shot.pixel((x + 45) * s, (y + 35) * s))); // inside the box
+    EXPECT_TRUE(IsBlack(shot.pixel(x * s, (y + 15) * s)));        // its outline
+    EXPECT_TRUE(IsWhite(shot.pixel(shot.width() - 2, shot.height() - 2)));
+    // The name is dark text on white.
+    int dark = 0;
+    for (int px = (x + 5) * s; px < (x + 85) * s; ++px) {
+        for (int py = (y + 5) * s; py < (y + 25) * s; ++py)
+            dark += IsBlack(shot.pixel(px, py)) ? 1 : 0;
+    }
+    EXPECT_GT(dark, 20);
+}
+
+} // namespace
+} // namespace norvane::test
+
+int main(int argc, char **argv)
+{
+    // A screen with two device pixels per unit, set before the application reads it.
+    qputenv("QT_SCALE_FACTOR", "2");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    norvane::NorvaneApp norvaneApp;
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
