@@ -6,6 +6,7 @@
 #include "platform/surface.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace norvane {
 
@@ -13,43 +14,61 @@ namespace {
 
 constexpr double NoCandidateYet = 99999999.0;
 
-// Visits start + 5, start + 10, ... and ends exactly on limit.
-template<typename Visit>
-void StepToLimit(int32_t start, int32_t limit, Visit visit)
+// The candidates of one side are first, first + 5, first + 10, ... while below limit, and
+// limit itself; when first already reaches limit, limit alone. Returns the one nearest to t,
+// the lower one on a tie (the candidates are visited in ascending order and an earlier one
+// keeps a tie). Computed directly rather than by visiting every candidate, whose number
+// grows with the box.
+int64_t NearestOnSide(int64_t first, int64_t limit, int64_t t)
 {
-    for (int32_t v = start + 5;; v += 5) {
-        if (v >= limit) {
-            visit(limit);
-            return;
-        }
-        visit(v);
+    if (first >= limit)
+        return limit;
+    const int64_t last = first + 5 * ((limit - first - 1) / 5);
+    int64_t nearest = first;
+    if (t >= last) {
+        nearest = last;
+    } else if (t > first) {
+        const int64_t below = first + 5 * ((t - first) / 5);
+        nearest = t - below <= below + 5 - t ? below : below + 5;
     }
+    return std::abs(limit - t) < std::abs(nearest - t) ? limit : nearest;
 }
 
 } // namespace
 
 AttachPoint FindAttachPoint(Point p, const Entity &e)
 {
-    const int32_t ex = e.x;
-    const int32_t ey = e.y;
-    const int32_t h = e.height;
+    const int64_t ex = e.x;
+    const int64_t ey = e.y;
+    const int64_t h = e.height;
+    // Each side's nearest candidate; along one side the distance to p only varies with one
+    // coordinate.
+    const int64_t sideY = NearestOnSide(ey + 10, ey + h - 10, p.y);
+    const int64_t sideX = NearestOnSide(ex + 10, ex + 80, p.x);
+    const struct
+    {
+        int64_t x;
+        int64_t y;
+        AttachSide side;
+    } winners[] = {
+        {ex - 15, sideY, AttachSide::Left},
+        {sideX, ey - 15, AttachSide::Top},
+        {ex + 105, sideY, AttachSide::Right},
+        {sideX, ey + h + 15, AttachSide::Bottom},
+    };
+    // The sides compete as their candidates would have one by one: the first strictly nearer
+    // one wins.
     AttachPoint best;
     double bestDistance = NoCandidateYet;
-    auto consider = [&](int32_t cx, int32_t cy, AttachSide side) {
-        const double dx = static_cast<double>(p.x) - cx;
-        const double dy = static_cast<double>(p.y) - cy;
+    for (const auto &w : winners) {
+        const double dx = static_cast<double>(p.x) - static_cast<double>(w.x);
+        const double dy = static_cast<double>(p.y) - static_cast<double>(w.y);
         const double d = std::sqrt(dx * dx + dy * dy);
         if (d < bestDistance) {
             bestDistance = d;
-            best = {{cx, cy}, static_cast<int32_t>(side)};
+            best = {{SaturateToInt32(w.x), SaturateToInt32(w.y)}, static_cast<int32_t>(w.side)};
         }
-    };
-    StepToLimit(ey + 5, ey + h - 10, [&](int32_t cy) { consider(ex - 15, cy, AttachSide::Left); });
-    StepToLimit(ex + 5, ex + 80, [&](int32_t cx) { consider(cx, ey - 15, AttachSide::Top); });
-    StepToLimit(
-        ey + 5, ey + h - 10, [&](int32_t cy) { consider(ex + 105, cy, AttachSide::Right); });
-    StepToLimit(
-        ex + 5, ex + 80, [&](int32_t cx) { consider(cx, ey + h + 15, AttachSide::Bottom); });
+    }
     return best;
 }
 

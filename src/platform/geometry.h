@@ -5,6 +5,12 @@
 
 namespace norvane {
 
+// The nearest 32-bit value, for results computed in 64 bits.
+constexpr int32_t SaturateToInt32(int64_t v)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
 struct Point
 {
     int32_t x = 0;

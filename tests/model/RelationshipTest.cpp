@@ -7,6 +7,8 @@
 #include "model/EndNotation.h"
 #include "model/Entity.h"
 
+#include <cmath>
+
 namespace norvane::test {
 namespace {
 
@@ -53,6 +55,86 @@ TEST_F(RelationshipTest, AttachPointIsTheNearestCandidateWithEarlierOnesWinningT
         e.height = c.height;
         EXPECT_EQ(FindAttachPoint(c.p, e), c.expected) << c.name;
     }
+}
+
+// The candidate search as first written: every candidate visited in order, 5 units apart.
+AttachPoint SteppingAttachPoint(Point p, const Entity &e)
+{
+    const int64_t ex = e.x;
+    const int64_t ey = e.y;
+    const int64_t h = e.height;
+    AttachPoint best;
+    double bestDistance = 99999999.0;
+    auto consider = [&](int64_t cx, int64_t cy, AttachSide side) {
+        const double dx = static_cast<double>(p.x - cx);
+        const double dy = static_cast<double>(p.y - cy);
+        const double d = std::sqrt(dx * dx + dy * dy);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = {{static_cast<int32_t>(cx), static_cast<int32_t>(cy)},
+                    static_cast<int32_t>(side)};
+        }
+    };
+    auto steps = [](int64_t start, int64_t limit, auto visit) {
+        for (int64_t v = start + 5;; v += 5) {
+            if (v >= limit) {
+                visit(limit);
+                return;
+            }
+            visit(v);
+        }
+    };
+    steps(ey + 5, ey + h - 10, [&](int64_t cy) { consider(ex - 15, cy, AttachSide::Left); });
+    steps(ex + 5, ex + 80, [&](int64_t cx) { consider(cx, ey - 15, AttachSide::Top); });
+    steps(ey + 5, ey + h - 10, [&](int64_t cy) { consider(ex + 105, cy, AttachSide::Right); });
+    steps(ex + 5, ex + 80, [&](int64_t cx) { consider(cx, ey + h + 15, AttachSide::Bottom); });
+    return best;
+}
+
+TEST_F(RelationshipTest, AttachPointMatchesVisitingEveryCandidate)
+{
+    const Point corners[] = {{0, 0}, {100, 100}, {-37, 12}};
+    const int32_t heights[] = {-20, 0, 5, 19, 20, 21, 24, 25, 26, 29, 30, 31, 40, 41, 57, 133};
+    int compared = 0;
+    for (const Point corner : corners) {
+        for (const int32_t height : heights) {
+            Entity e;
+            e.x = corner.x;
+            e.y = corner.y;
+            e.height = height;
+            // Every point around the box, and a few far away.
+            std::vector<Point> points;
+            for (int32_t py = corner.y - 45; py <= corner.y + std::max(height, 0) + 45; ++py) {
+                for (int32_t px = corner.x - 45; px <= corner.x + 135; ++px)
+                    points.push_back({px, py});
+            }
+            for (const Point far : {Point{-5000, -5000}, Point{5000, 17}, Point{23, 5000}})
+                points.push_back(far);
+            for (const Point p : points) {
+                const AttachPoint expected = SteppingAttachPoint(p, e);
+                const AttachPoint found = FindAttachPoint(p, e);
+                if (found != expected) {
+                    ADD_FAILURE() << "box at (" << corner.x << ", " << corner.y << ") height "
+                                  << height << ", point (" << p.x << ", " << p.y << "): found ("
+                                  << found.point.x << ", " << found.point.y << ") side "
+                                  << found.side << ", expected (" << expected.point.x << ", "
+                                  << expected.point.y << ") side " << expected.side;
+                    return;
+                }
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 100000);
+
+    // A box two billion units high has four hundred million candidates on each side.
+    Entity tall;
+    tall.x = 100;
+    tall.y = 100;
+    tall.height = 2000000000;
+    EXPECT_EQ(FindAttachPoint({0, 1000000003}, tall), (AttachPoint{{85, 1000000005}, 0}));
+    EXPECT_EQ(FindAttachPoint({400, 1500000000}, tall), (AttachPoint{{205, 1500000000}, 2}));
+    EXPECT_EQ(FindAttachPoint({400, 2100000000}, tall), (AttachPoint{{180, 2000000115}, 3}));
 }
 
 TEST_F(RelationshipTest, EndNotationCoordinates)
