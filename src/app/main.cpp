@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <csignal>
+
 namespace {
 
 void Describe()
@@ -38,6 +40,9 @@ int RunHeadless(int argc, char *argv[], const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
+    // Past a file-size limit a write then fails and is reported, and the file being replaced is
+    // kept, rather than the program being killed half-way.
+    std::signal(SIGXFSZ, SIG_IGN);
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

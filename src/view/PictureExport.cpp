@@ -4,8 +4,10 @@
 #include "document/DiagramDrawing.h"
 #include "document/NorvaneDoc.h"
 #include "model/DiagramObject.h"
+#include "platform/qt/DiagramFileIO.h"
 #include "platform/qt/QtSurface.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -65,25 +67,31 @@ bool ExportPicture(NorvaneDoc &doc, const QString &path, QString *error)
     }
     const QSize size(std::max(1, frame.Width()), std::max(1, frame.Height()));
 
+    // Drawn into memory first, so that nothing reaches the file unless the whole picture does.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     bool ok = true;
     if (suffix == QStringLiteral("png")) {
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::white);
         Paint(image, doc, tools, frame);
-        ok = image.save(path, "PNG");
+        ok = image.save(&buffer, "PNG");
     } else {
         QSvgGenerator svg;
-        svg.setFileName(path);
+        svg.setOutputDevice(&buffer);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setTitle(QFileInfo(path).completeBaseName());
         Paint(svg, doc, tools, frame);
-        ok = QFileInfo(path).exists();
     }
     for (const auto &item : doc.Objects())
         item->selected = selection[item.get()];
+    QString reason = QStringLiteral("The picture could not be encoded.");
+    if (ok)
+        ok = WriteFileSafely(path, buffer.data(), &reason);
     if (!ok && error)
-        *error = QStringLiteral("The picture could not be written to \"%1\".").arg(path);
+        *error
+            = QStringLiteral("The picture could not be written to \"%1\":\n%2").arg(path, reason);
     return ok;
 }
 

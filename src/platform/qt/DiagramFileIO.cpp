@@ -6,11 +6,132 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace norvane {
 
 namespace {
+
+QString SystemReason(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// Like write(2), but for all of the bytes; on failure errno tells why.
+bool WriteAll(int fd, const char *data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = EIO;
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// The file a chain of links finally names, even when that file is not there yet, so that
+// replacing it keeps the links.
+std::filesystem::path FinalTarget(std::filesystem::path path)
+{
+    for (int depth = 0; depth < 40; ++depth) {
+        std::error_code failed;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, failed)))
+            return path;
+        const std::filesystem::path target = std::filesystem::read_symlink(path, failed);
+        if (failed)
+            return path;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return path;
+}
+
+// Devices and pipes (a terminal, /dev/stdout) have no folder to put a replacement in.
+bool WriteInPlace(const char *native, const QByteArray &bytes, int *code)
+{
+    // Without a reader a pipe would block the open for ever; this fails at once instead.
+    const int fd = ::open(native, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        *code = errno;
+        return false;
+    }
+    bool ok = ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0
+              && WriteAll(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
+    *code = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        *code = errno;
+    }
+    return ok;
+}
+
+// Hands a replaced file back to its owner (root saving someone else's file).
+void KeepOwner(int fd, const struct stat &old)
+{
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+        // Refused unless we are root; the file is then ours, as any new file would be.
+        [[maybe_unused]] const int refused = ::fchown(fd, old.st_uid, old.st_gid);
+    }
+}
+
+bool ReplaceRegularFile(const std::filesystem::path &target,
+                        const struct stat *old,
+                        const QByteArray &bytes,
+                        int *code)
+{
+    const std::filesystem::path folder
+        = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    std::filesystem::path temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary
+            = folder
+              / (".norvane-" + std::to_string(QRandomGenerator::global()->generate64()) + ".tmp");
+        // 0666 lets the umask decide, as for any new file.
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) {
+            *code = errno;
+            return false;
+        }
+    }
+    if (fd < 0) {
+        *code = EEXIST;
+        return false;
+    }
+    bool ok = true;
+    if (old) {
+        KeepOwner(fd, *old);
+        ok = ::fchmod(fd, old->st_mode & 07777) == 0;
+    }
+    ok = ok && WriteAll(fd, bytes.constData(), static_cast<size_t>(bytes.size()))
+         && ::fsync(fd) == 0;
+    *code = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        *code = errno;
+    }
+    if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ok = false;
+        *code = errno;
+    }
+    if (!ok)
+        ::unlink(temporary.c_str());
+    return ok;
+}
 
 QString InvalidFile()
 {
@@ -69,6 +190,33 @@ bool SaveDiagramFile(NorvaneDoc &doc, const QString &path, QString *error)
     }
     doc.SetModifiedFlag(false);
     return true;
+}
+
+bool WriteFileSafely(const QString &path, const QByteArray &bytes, QString *reason)
+{
+    const QByteArray native = QFile::encodeName(path);
+    int code = ENOENT;
+    bool ok = false;
+    struct stat old = {};
+    if (native.isEmpty()) {
+        code = ENOENT;
+    } else if (::stat(native.constData(), &old) != 0) {
+        code = errno;
+        if (code == ENOENT)
+            ok = ReplaceRegularFile(FinalTarget(native.toStdString()), nullptr, bytes, &code);
+    } else if (S_ISDIR(old.st_mode)) {
+        code = EISDIR;
+    } else if (!S_ISREG(old.st_mode)) {
+        ok = WriteInPlace(native.constData(), bytes, &code);
+    } else if (::access(native.constData(), W_OK) != 0) {
+        // The folder may allow a rename where the file itself is write-protected.
+        code = errno;
+    } else {
+        ok = ReplaceRegularFile(FinalTarget(native.toStdString()), &old, bytes, &code);
+    }
+    if (!ok && reason)
+        *reason = SystemReason(code);
+    return ok;
 }
 
 } // namespace norvane

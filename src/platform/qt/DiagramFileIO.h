@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -16,5 +17,12 @@ std::unique_ptr<NorvaneDoc> LoadDiagramFile(const QString &path, QString *error)
 // was written, so a failed save never damages the file on disk. On success the document is no
 // longer modified; on failure it stays modified and error names the file and the reason.
 bool SaveDiagramFile(NorvaneDoc &doc, const QString &path, QString *error);
+
+// Puts bytes into the file at path so that whoever reads it sees either the old contents or
+// all of the new ones: a regular file (or one not yet there) is written beside itself and
+// renamed over, keeping the old file's owner and permissions; a link is followed and stays a
+// link. A device or pipe cannot be replaced and is written directly. On failure reason holds
+// the system's reason and the old file is untouched.
+bool WriteFileSafely(const QString &path, const QByteArray &bytes, QString *reason);
 
 } // namespace norvane

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The command-line cases that need a prepared file system or a resource limit: outputs that
+# cannot be written, inputs that are not regular files, names that are not UTF-8.
+#   cases.sh PROGRAM DATA EXAMPLES CASE
+# Each CASE is one function below, run in a fresh folder. Exit 77 means skipped.
+set -u
+program=$1
+data=$2
+examples=$3
+case=$4
+
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+cd "$work" || exit 1
+
+fail()
+{
+    echo "FAIL ($case): $*"
+    [ -f err.txt ] && { echo "--- standard error:"; cat err.txt; }
+    exit 1
+}
+
+skip()
+{
+    echo "SKIP ($case): $*"
+    exit 77
+}
+
+# check EXIT FRAGMENT ARGS...: runs the program with standard output to $out (out.txt unless
+# set), within 60 s, and checks its exit status and that standard error holds FRAGMENT.
+check()
+{
+    local want=$1 fragment=$2
+    shift 2
+    timeout 60 "$program" "$@" >"${out:-out.txt}" 2>err.txt </dev/null
+    local got=$?
+    [ "$got" = "$want" ] || fail "$* exited $got, expected $want"
+    if [ -n "$fragment" ] && ! grep -qF -- "$fragment" err.txt; then
+        fail "$*: standard error lacks '$fragment'"
+    fi
+}
+
+# The folder holds exactly these names (no temporary file left behind).
+only_files()
+{
+    local want
+    want=$(printf '%s\n' "$@" | LC_ALL=C sort)
+    [ "$(LC_ALL=C ls -A | grep -v -e '^out.txt$' -e '^err.txt$')" = "$want" ] \
+        || fail "folder holds: $(ls -A)"
+}
+
+# A private copy of /dev/full, so that a program that replaced its output instead of writing
+# into it would break nothing outside this folder.
+make_full_device()
+{
+    mknod dev-full c 1 7 2>/dev/null || skip "cannot create a device node here"
+}
+
+case_picture_into_folder()
+{
+    for name in picture.png picture.svg; do
+        mkdir "$name"
+        check 73 "Is a directory" --export "$examples/university.erd" "$name"
+        grep -qF "$name" err.txt || fail "the message does not name $name"
+        [ -d "$name" ] && [ -z "$(ls -A "$name")" ] || fail "$name was changed"
+    done
+}
+
+case_output_to_full_device()
+{
+    make_full_device
+    for name in picture.png picture.svg; do
+        ln -s dev-full "$name"
+        check 73 "No space left on device" --export "$examples/university.erd" "$name"
+        [ -c dev-full ] || fail "the device was replaced through $name"
+    done
+}
+
+case_output_into_pipe()
+{
+    mkfifo pipe
+    ln -s pipe picture.svg
+    timeout 60 cat pipe >received &
+    local reader=$!
+    check 0 "" --export "$examples/university.erd" picture.svg
+    [ -p pipe ] || { kill "$reader"; fail "the pipe was replaced"; }
+    wait "$reader"
+    grep -q "</svg>" received || fail "the pipe did not get the whole picture"
+}
+
+case_unwritable_output_kept()
+{
+    [ "$(id -u)" != 0 ] || skip "file permissions do not bind root (see output_over_size_limit)"
+    for name in picture.png picture.svg; do
+        echo "old contents" >"$name"
+        chmod 444 "$name"
+        check 73 "Permission denied" --export "$examples/university.erd" "$name"
+        [ "$(cat "$name")" = "old contents" ] || fail "$name was changed"
+    done
+}
+
+# A limit on file size binds root too; the pictures and the summary are larger than 2 KiB.
+case_output_over_size_limit()
+{
+    for name in picture.png picture.svg; do
+        "$program" --export "$examples/university.erd" "$name" 2>/dev/null \
+            || fail "could not write $name at all"
+        cp "$name" "$name.before"
+    done
+    for name in picture.png picture.svg; do
+        (
+            ulimit -f 1
+            check 73 "File too large" --export "$examples/university.erd" "$name"
+        ) || exit 1
+        cmp -s "$name" "$name.before" || fail "$name was changed"
+    done
+    only_files picture.png picture.png.before picture.svg picture.svg.before
+}
+
+"case_$case"
+echo "PASS ($case)"
