@@ -11,7 +11,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -30,8 +32,9 @@ void Write(std::FILE *stream, const QString &text)
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
 }
 
-// Reports end their lines with "\r\n"; a terminal wants "\n".
-void WriteReport(const ReportText &report)
+// Reports end their lines with "\r\n"; a terminal wants "\n". Standard output may be a full
+// disk or a file past its size limit: on failure reason says why.
+bool WriteReport(const ReportText &report, QString *reason)
 {
     std::string text = report.Text();
     std::string out;
@@ -41,8 +44,11 @@ void WriteReport(const ReportText &report)
             continue;
         out += text[i];
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    std::fflush(stdout);
+    errno = 0;
+    if (std::fwrite(out.data(), 1, out.size(), stdout) == out.size() && std::fflush(stdout) == 0)
+        return true;
+    *reason = QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EIO));
+    return false;
 }
 
 void SetUp(QCommandLineParser &parser)
@@ -52,8 +58,8 @@ void SetUp(QCommandLineParser &parser)
                        "Without options, opens FILE in the editor. The report options write the "
                        "report to standard output and need no display.\n"
                        "Exit status: 0 success (for --check: nothing found), 1 --check found "
-                       "errors, 2 FILE cannot be loaded, 64 usage error, 73 OUT cannot be "
-                       "written."));
+                       "errors, 2 FILE cannot be loaded, 64 usage error, 73 OUT or standard "
+                       "output cannot be written."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({checkOption,
@@ -186,17 +192,21 @@ int HeadlessCommand::Run(const QStringList &arguments)
     if (!doc)
         return UnreadableFile;
     ReportText report;
-    if (command == checkOption) {
-        const size_t findings = FillCheckReport(*doc, report);
-        WriteReport(report);
-        return findings == 0 ? Success : FindingsReported;
-    }
-    if (command == summaryOption)
+    size_t findings = 0;
+    if (command == checkOption)
+        findings = FillCheckReport(*doc, report);
+    else if (command == summaryOption)
         FillSummary(*doc, SummarySwitches{}, report);
     else
         FillJustificationText(*doc, report);
-    WriteReport(report);
-    return Success;
+    QString reason;
+    if (!WriteReport(report, &reason)) {
+        Write(stderr,
+              QStringLiteral("The report could not be written to standard output:\n%1\n")
+                  .arg(reason));
+        return CannotWrite;
+    }
+    return findings == 0 ? Success : FindingsReported;
 }
 
 } // namespace norvane

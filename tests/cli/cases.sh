@@ -27,13 +27,16 @@ skip()
 }
 
 # check EXIT FRAGMENT ARGS...: runs the program with standard output to $out (out.txt unless
-# set), within 60 s, and checks its exit status and that standard error holds FRAGMENT.
+# set), within 60 s and under the file-size limit $fsize (in bytes) if set, and checks its exit
+# status and that standard error holds FRAGMENT.
 check()
 {
     local want=$1 fragment=$2
     shift 2
-    timeout 60 "$program" "$@" >"${out:-out.txt}" 2>err.txt </dev/null
-    local got=$?
+    # Standard error goes through a pipe, which no file-size limit binds.
+    timeout 60 prlimit --fsize="${fsize:-unlimited}" "$program" "$@" 2>&1 >"${out:-out.txt}" \
+        </dev/null | cat >err.txt
+    local got=${PIPESTATUS[0]}
     [ "$got" = "$want" ] || fail "$* exited $got, expected $want"
     if [ -n "$fragment" ] && ! grep -qF -- "$fragment" err.txt; then
         fail "$*: standard error lacks '$fragment'"
@@ -99,7 +102,7 @@ case_unwritable_output_kept()
     done
 }
 
-# A limit on file size binds root too; the pictures and the summary are larger than 2 KiB.
+# A limit on file size binds root too.
 case_output_over_size_limit()
 {
     for name in picture.png picture.svg; do
@@ -108,13 +111,24 @@ case_output_over_size_limit()
         cp "$name" "$name.before"
     done
     for name in picture.png picture.svg; do
-        (
-            ulimit -f 1
-            check 73 "File too large" --export "$examples/university.erd" "$name"
-        ) || exit 1
+        fsize=200 check 73 "File too large" --export "$examples/university.erd" "$name"
         cmp -s "$name" "$name.before" || fail "$name was changed"
     done
     only_files picture.png picture.png.before picture.svg picture.svg.before
+}
+
+case_report_to_full_device()
+{
+    for command in --check --summary --justifications; do
+        out=/dev/full check 73 "No space left on device" "$command" "$examples/university.erd"
+    done
+}
+
+case_report_over_size_limit()
+{
+    for command in --check --summary --justifications; do
+        fsize=20 check 73 "File too large" "$command" "$examples/university.erd"
+    done
 }
 
 "case_$case"
