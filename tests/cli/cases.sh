@@ -61,7 +61,7 @@ make_full_device()
 
 case_picture_into_folder()
 {
-    for name in picture.png picture.svg; do
+    for name in picture.png picture.svg copy.erd; do
         mkdir "$name"
         check 73 "Is a directory" --export "$examples/university.erd" "$name"
         grep -qF "$name" err.txt || fail "the message does not name $name"
@@ -72,7 +72,7 @@ case_picture_into_folder()
 case_output_to_full_device()
 {
     make_full_device
-    for name in picture.png picture.svg; do
+    for name in picture.png picture.svg copy.erd; do
         ln -s dev-full "$name"
         check 73 "No space left on device" --export "$examples/university.erd" "$name"
         [ -c dev-full ] || fail "the device was replaced through $name"
@@ -82,19 +82,23 @@ case_output_to_full_device()
 case_output_into_pipe()
 {
     mkfifo pipe
-    ln -s pipe picture.svg
-    timeout 60 cat pipe >received &
-    local reader=$!
-    check 0 "" --export "$examples/university.erd" picture.svg
-    [ -p pipe ] || { kill "$reader"; fail "the pipe was replaced"; }
-    wait "$reader"
-    grep -q "</svg>" received || fail "the pipe did not get the whole picture"
+    for name in picture.svg copy.erd; do
+        ln -s pipe "$name"
+        timeout 60 cat pipe >received &
+        local reader=$!
+        check 0 "" --export "$examples/university.erd" "$name"
+        [ -p pipe ] || { kill "$reader"; fail "the pipe was replaced through $name"; }
+        wait "$reader"
+        mv received "$name.received"
+    done
+    grep -q "</svg>" picture.svg.received || fail "the pipe did not get the whole picture"
+    cmp -s copy.erd.received "$examples/university.erd" || fail "the pipe did not get the diagram"
 }
 
 case_unwritable_output_kept()
 {
     [ "$(id -u)" != 0 ] || skip "file permissions do not bind root (see output_over_size_limit)"
-    for name in picture.png picture.svg; do
+    for name in picture.png picture.svg copy.erd; do
         echo "old contents" >"$name"
         chmod 444 "$name"
         check 73 "Permission denied" --export "$examples/university.erd" "$name"
@@ -110,11 +114,14 @@ case_output_over_size_limit()
             || fail "could not write $name at all"
         cp "$name" "$name.before"
     done
-    for name in picture.png picture.svg; do
+    cp "$examples/orders.erd" copy.erd
+    cp copy.erd copy.erd.before
+    for name in picture.png picture.svg copy.erd; do
         fsize=200 check 73 "File too large" --export "$examples/university.erd" "$name"
         cmp -s "$name" "$name.before" || fail "$name was changed"
     done
-    only_files picture.png picture.png.before picture.svg picture.svg.before
+    only_files picture.png picture.png.before picture.svg picture.svg.before copy.erd \
+        copy.erd.before
 }
 
 case_report_to_full_device()

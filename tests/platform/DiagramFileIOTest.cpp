@@ -8,8 +8,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace norvane::test {
@@ -85,8 +88,39 @@ TEST_F(DiagramFileIOTest, FailedSaveKeepsTheOldFileAndReportsTheReason)
     EXPECT_FALSE(ok);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(error.contains(QStringLiteral("design.erd"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+        << error.toStdString();
     EXPECT_EQ(ReadAll(path), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("design.erd")});
+}
+
+// Saving replaces the file by a new one, which must not loosen or tighten who may use it. A
+// write-protected file can be saved over only by root, who may write anything.
+TEST_F(DiagramFileIOTest, SaveKeepsTheOldFilesPermissions)
+{
+    NorvaneDoc doc;
+    SampleDiagram d(doc);
+    for (const mode_t mode : {0600, 0640, 0664, 0604, 0444}) {
+        if (mode == 0444 && geteuid() != 0)
+            continue;
+        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), mode), 0);
+        QString error;
+        ASSERT_TRUE(SaveDiagramFile(doc, path, &error)) << error.toStdString();
+        struct stat saved = {};
+        ASSERT_EQ(stat(QFile::encodeName(path).constData(), &saved), 0);
+        EXPECT_EQ(saved.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(ReadAll(path).toStdString(), StoreDiagram(doc));
+    }
+    // A new file gets what the umask leaves of read and write for all.
+    const mode_t mask = umask(027);
+    const QString fresh = dir.filePath(QStringLiteral("fresh.erd"));
+    QString error;
+    const bool ok = SaveDiagramFile(doc, fresh, &error);
+    umask(mask);
+    ASSERT_TRUE(ok) << error.toStdString();
+    struct stat created = {};
+    ASSERT_EQ(stat(QFile::encodeName(fresh).constData(), &created), 0);
+    EXPECT_EQ(created.st_mode & 07777, 0640u);
 }
 
 TEST_F(DiagramFileIOTest, SaveIntoAReadOnlyFolderFails)

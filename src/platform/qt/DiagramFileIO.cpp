@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -167,23 +166,14 @@ std::unique_ptr<NorvaneDoc> LoadDiagramFile(const QString &path, QString *error)
 bool SaveDiagramFile(NorvaneDoc &doc, const QString &path, QString *error)
 {
     const std::string bytes = StoreDiagram(doc);
-    QSaveFile file(path);
-    // Never fall back to writing over the old file in place.
-    file.setDirectWriteFallback(false);
-    // Unbuffered, so that a short write (a full disk, a file-size limit) shows in the count
-    // written instead of vanishing in a buffer flushed at commit.
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    if (ok)
-        ok = file.write(bytes.data(), static_cast<qint64>(bytes.size()))
-             == static_cast<qint64>(bytes.size());
-    if (ok)
-        ok = file.commit();
-    else
-        file.cancelWriting();
-    if (!ok) {
+    QString reason;
+    if (!WriteFileSafely(
+            path,
+            QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())),
+            &reason)) {
         if (error) {
             *error = QStringLiteral("The diagram could not be saved to \"%1\":\n%2")
-                         .arg(QFileInfo(path).fileName(), file.errorString());
+                         .arg(QFileInfo(path).fileName(), reason);
         }
         doc.SetModifiedFlag(true);
         return false;
