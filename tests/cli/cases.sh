@@ -27,15 +27,15 @@ skip()
 }
 
 # check EXIT FRAGMENT ARGS...: runs the program with standard output to $out (out.txt unless
-# set), within 60 s and under the file-size limit $fsize (in bytes) if set, and checks its exit
-# status and that standard error holds FRAGMENT.
+# set), within 60 s and under the limits $fsize and $memory (in bytes) if set, and checks its
+# exit status and that standard error holds FRAGMENT.
 check()
 {
     local want=$1 fragment=$2
     shift 2
     # Standard error goes through a pipe, which no file-size limit binds.
-    timeout 60 prlimit --fsize="${fsize:-unlimited}" "$program" "$@" 2>&1 >"${out:-out.txt}" \
-        </dev/null | cat >err.txt
+    timeout 60 prlimit --fsize="${fsize:-unlimited}" --as="${memory:-unlimited}" "$program" "$@" \
+        2>&1 >"${out:-out.txt}" </dev/null | cat >err.txt
     local got=${PIPESTATUS[0]}
     [ "$got" = "$want" ] || fail "$* exited $got, expected $want"
     if [ -n "$fragment" ] && ! grep -qF -- "$fragment" err.txt; then
@@ -136,6 +136,30 @@ case_report_over_size_limit()
     for command in --check --summary --justifications; do
         fsize=20 check 73 "File too large" "$command" "$examples/university.erd"
     done
+}
+
+# A reader that took in everything before looking at it would wait for ever on a pipe and fill
+# the memory from /dev/zero; these are refused before they are read. The address sanitizer
+# needs more address space than any sensible limit.
+case_inputs_refused_unread()
+{
+    if [ "${NORVANE_SANITIZED:-OFF}" = ON ]; then
+        export ASAN_OPTIONS=${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}max_allocation_size_mb=1024
+    else
+        memory=$((1024 * 1024 * 1024))
+    fi
+    mkfifo pipe
+    mkdir folder.erd
+    head -c 1000 /dev/zero >zeros.erd
+    truncate -s 1G zeros.erd
+    sed -n 1p "$examples/university.erd" >huge.erd
+    truncate -s 1G huge.erd
+    check 2 "It is not a regular file." --check /dev/zero
+    check 2 "It is not a regular file." --summary pipe
+    check 2 "Is a directory" --check folder.erd
+    check 2 "not a valid Norvane file" --check zeros.erd
+    check 2 "too large for a diagram" --justifications huge.erd
+    grep -qF "huge.erd" err.txt || fail "the message does not name the file"
 }
 
 "case_$case"

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -138,29 +139,114 @@ QString InvalidFile()
                              static_cast<qsizetype>(InvalidFileMessage.size()));
 }
 
+// About 55 bytes an item: a diagram of 100,000 entities with their attributes takes some 30 MB.
+// Anything far larger is refused before it is read into memory.
+constexpr off_t MaxDiagramFileSize = off_t{256} * 1024 * 1024;
+
+QString CannotOpen(const QString &path, const QString &reason)
+{
+    return QStringLiteral("The file \"%1\" could not be opened:\n%2").arg(path, reason);
+}
+
+// Like read(2), but until size bytes or the end of the file; on failure errno tells why.
+bool ReadUpTo(int fd, char *data, size_t size, size_t *got)
+{
+    *got = 0;
+    while (*got < size) {
+        const ssize_t n = ::read(fd, data + *got, size - *got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        *got += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The bytes of a diagram file, or an empty optional with error set. Only a regular file is
+// opened at all (a pipe would block the open, a device might never end), its header line is
+// checked before anything else is read, and its size is bounded.
+std::optional<std::string> ReadDiagramBytes(const QString &path, QString *error)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info = {};
+    if (::stat(native.constData(), &info) != 0) {
+        *error = InvalidFile();
+        return std::nullopt;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        *error = CannotOpen(path, SystemReason(EISDIR));
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        *error = CannotOpen(path, QStringLiteral("It is not a regular file."));
+        return std::nullopt;
+    }
+    // Non-blocking in case the name was swapped for a pipe since the check above.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        *error = InvalidFile();
+        return std::nullopt;
+    }
+    auto fail = [&](const QString &message) {
+        ::close(fd);
+        *error = message;
+        return std::nullopt;
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return fail(CannotOpen(path, QStringLiteral("It is not a regular file.")));
+
+    // The header line ends at a line feed or a carriage return.
+    std::string bytes(FileHeader.size() + 1, '\0');
+    size_t got = 0;
+    if (!ReadUpTo(fd, bytes.data(), bytes.size(), &got) || got < bytes.size()
+        || std::string_view(bytes).substr(0, FileHeader.size()) != FileHeader
+        || (bytes.back() != '\n' && bytes.back() != '\r'))
+        return fail(InvalidFile());
+
+    const QString tooLarge
+        = QStringLiteral("The file \"%1\" is too large for a diagram, which is at most %2 MB.")
+              .arg(path)
+              .arg(MaxDiagramFileSize / (1024 * 1024));
+    if (info.st_size > MaxDiagramFileSize)
+        return fail(tooLarge);
+
+    // The size is only a hint: the file may grow or shrink while it is read.
+    bytes.reserve(static_cast<size_t>(info.st_size));
+    constexpr size_t chunk = 64 * 1024;
+    for (;;) {
+        const size_t before = bytes.size();
+        if (before > static_cast<size_t>(MaxDiagramFileSize))
+            return fail(tooLarge);
+        bytes.resize(before + chunk);
+        if (!ReadUpTo(fd, bytes.data() + before, chunk, &got))
+            return fail(InvalidFile());
+        bytes.resize(before + got);
+        if (got < chunk)
+            break;
+    }
+    ::close(fd);
+    return bytes;
+}
+
 } // namespace
 
 std::unique_ptr<NorvaneDoc> LoadDiagramFile(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = InvalidFile();
-        return nullptr;
+    QString message;
+    const std::optional<std::string> bytes = ReadDiagramBytes(path, &message);
+    if (bytes) {
+        try {
+            return LoadDiagram(*bytes);
+        } catch (const ArchiveError &) {
+            message = InvalidFile();
+        }
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = InvalidFile();
-        return nullptr;
-    }
-    try {
-        return LoadDiagram(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-    } catch (const ArchiveError &) {
-        if (error)
-            *error = InvalidFile();
-        return nullptr;
-    }
+    if (error)
+        *error = message;
+    return nullptr;
 }
 
 bool SaveDiagramFile(NorvaneDoc &doc, const QString &path, QString *error)
