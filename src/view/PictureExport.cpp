@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
+#include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 
 namespace norvane {
@@ -29,6 +31,17 @@ void Paint(QPaintDevice &device,
     QtSurface surface(painter);
     surface.SetWindowOrigin({frame.left, frame.top});
     DrawSelectionForExport(surface, doc, tools);
+}
+
+// A PNG picture is drawn whole in memory, four bytes a pixel: 64 million pixels take 256 MB.
+constexpr int64_t MaxPngPixels = 64'000'000;
+// Past this some image viewers and paint engines stop coping.
+constexpr int64_t MaxPngSide = 32'767;
+
+// Width or height of the picture, at least one unit, never wrapped around.
+int64_t Extent(int32_t low, int32_t high)
+{
+    return std::max<int64_t>(1, int64_t{high} - int64_t{low});
 }
 
 } // namespace
@@ -65,17 +78,36 @@ bool ExportPicture(NorvaneDoc &doc, const QString &path, QString *error)
         QtSurface surface(painter);
         frame = DrawSelectionForExport(surface, doc, tools);
     }
-    const QSize size(std::max(1, frame.Width()), std::max(1, frame.Height()));
+    const int64_t width = Extent(frame.left, frame.right);
+    const int64_t height = Extent(frame.top, frame.bottom);
+    const QSize size(static_cast<int>(std::min<int64_t>(width, INT32_MAX)),
+                     static_cast<int>(std::min<int64_t>(height, INT32_MAX)));
 
     // Drawn into memory first, so that nothing reaches the file unless the whole picture does.
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
+    QString reason = QStringLiteral("The picture could not be encoded.");
     bool ok = true;
-    if (suffix == QStringLiteral("png")) {
+    if (suffix == QStringLiteral("png")
+        && (width > MaxPngSide || height > MaxPngSide || width * height > MaxPngPixels)) {
+        ok = false;
+        reason = QStringLiteral("At %1 by %2 pixels it would be larger than a PNG picture may be "
+                                "here (%3 million pixels, %4 a side). An SVG picture has no such "
+                                "limit.")
+                     .arg(width)
+                     .arg(height)
+                     .arg(MaxPngPixels / 1'000'000)
+                     .arg(MaxPngSide);
+    } else if (suffix == QStringLiteral("png")) {
         QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        Paint(image, doc, tools, frame);
-        ok = image.save(&buffer, "PNG");
+        if (image.isNull()) {
+            ok = false;
+            reason = QStringLiteral("There is not enough memory for the picture.");
+        } else {
+            image.fill(Qt::white);
+            Paint(image, doc, tools, frame);
+            ok = image.save(&buffer, "PNG");
+        }
     } else {
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
@@ -86,7 +118,6 @@ bool ExportPicture(NorvaneDoc &doc, const QString &path, QString *error)
     }
     for (const auto &item : doc.Objects())
         item->selected = selection[item.get()];
-    QString reason = QStringLiteral("The picture could not be encoded.");
     if (ok)
         ok = WriteFileSafely(path, buffer.data(), &reason);
     if (!ok && error)

@@ -162,5 +162,15 @@ case_inputs_refused_unread()
     grep -qF "huge.erd" err.txt || fail "the message does not name the file"
 }
 
+# Two notes 20,000 units apart: a PNG picture of them would take 1.6 GB.
+case_picture_size_limit()
+{
+    [ "${NORVANE_SANITIZED:-OFF}" = ON ] || memory=$((1024 * 1024 * 1024))
+    check 73 "larger than a PNG picture may be" --export "$data/far-apart.erd" far.png
+    [ ! -e far.png ] || fail "far.png was written"
+    check 0 "" --export "$data/far-apart.erd" far.svg
+    grep -qE 'viewBox="0 0 20[0-9]{3} 20[0-9]{3}"' far.svg || fail "far.svg has the wrong size"
+}
+
 "case_$case"
 echo "PASS ($case)"
