@@ -1,13 +1,16 @@
 #include "DiagramChecker.h"
 
+#include "SupertypeGraph.h"
 #include "document/NorvaneDoc.h"
 #include "model/Attribute.h"
 #include "model/Entity.h"
 #include "model/Relationship.h"
 
+#include <algorithm>
 #include <deque>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace norvane {
 
@@ -35,29 +38,12 @@ bool HasOwnKey(const Entity &e)
     return false;
 }
 
-// Calls visit for every ancestor of e, breadth first, supertypes in list order. An ancestor
-// reached along several paths is visited once per path, unless the ancestry holds a cycle:
-// then each ancestor is visited once, so that the walk ends. visit returns false to stop.
-template<typename Visit>
-void WalkAncestors(const Entity &e, bool cyclic, Visit visit)
-{
-    std::deque<const Entity *> queue(e.supertypes.begin(), e.supertypes.end());
-    std::unordered_set<const Entity *> seen;
-    if (cyclic) {
-        seen.insert(&e);
-        std::erase_if(queue, [&](const Entity *s) { return !seen.insert(s).second; });
-    }
-    while (!queue.empty()) {
-        const Entity *ancestor = queue.front();
-        queue.pop_front();
-        if (!visit(*ancestor))
-            return;
-        for (const Entity *s : ancestor->supertypes) {
-            if (!cyclic || seen.insert(s).second)
-                queue.push_back(s);
-        }
-    }
-}
+// An entity's clashes with its ancestors are reported once per path to the ancestor (a clash
+// reached along both sides of a diamond twice), as long as that makes at most this many messages
+// for the entity. Stacked diamonds double the paths with every level, so past this bound the
+// ancestors are examined once each, as on a cycle: every clash is still reported, only its
+// repeats are left out.
+constexpr uint64_t MaxMessagesAlongPaths = 1000;
 
 } // namespace
 
@@ -84,7 +70,6 @@ void DiagramChecker::AddCompletenessError(int32_t code, std::string text)
 void DiagramChecker::CheckConsistency()
 {
     consistencyErrors.clear();
-    FindCyclicAncestries();
     CheckDuplicateEntityNames();
     CheckDuplicateAttributeNames();
     CheckInheritedAttributeNames();
@@ -98,51 +83,11 @@ void DiagramChecker::CheckConsistency()
 void DiagramChecker::CheckCompleteness()
 {
     completenessErrors.clear();
-    FindCyclicAncestries();
     CheckPrimaryKeys();
     CheckNames();
     CheckCardinalities();
     CheckEntitiesInvolved();
     CheckHierarchiesInvolved();
-}
-
-void DiagramChecker::FindCyclicAncestries()
-{
-    // Iterative depth-first search over supertype links: an entity whose walk meets an entity
-    // still on the stack lies on a cycle; every entity that reaches such an entity is marked.
-    cyclicAncestry_.clear();
-    enum class State { Open, Done };
-    std::unordered_map<const Entity *, State> state;
-    for (const Entity *root : doc_.GetEntities()) {
-        if (state.contains(root))
-            continue;
-        struct Frame
-        {
-            const Entity *entity;
-            size_t next;
-        };
-        std::vector<Frame> stack{{root, 0}};
-        state[root] = State::Open;
-        while (!stack.empty()) {
-            Frame &top = stack.back();
-            if (top.next < top.entity->supertypes.size()) {
-                const Entity *s = top.entity->supertypes[top.next++];
-                const auto found = state.find(s);
-                if (found == state.end()) {
-                    state[s] = State::Open;
-                    stack.push_back({s, 0});
-                } else if (found->second == State::Open || cyclicAncestry_.contains(s)) {
-                    cyclicAncestry_.insert(top.entity);
-                }
-                continue;
-            }
-            const Entity *finished = top.entity;
-            state[finished] = State::Done;
-            stack.pop_back();
-            if (!stack.empty() && cyclicAncestry_.contains(finished))
-                cyclicAncestry_.insert(stack.back().entity);
-        }
-    }
 }
 
 void DiagramChecker::CheckDuplicateEntityNames()
@@ -185,24 +130,56 @@ void DiagramChecker::CheckDuplicateAttributeNames()
 
 void DiagramChecker::CheckInheritedAttributeNames()
 {
-    for (const Entity *e : doc_.GetEntities()) {
+    const auto entities = doc_.GetEntities();
+    SupertypeGraph graph(entities);
+    // An entity none of whose attribute names another entity owns cannot clash, so its
+    // ancestors need no walk: that keeps long hierarchies of distinct names linear.
+    std::unordered_map<std::string_view, size_t> owners;
+    for (SupertypeGraph::Index i = 0; i < graph.Size(); ++i) {
+        std::unordered_set<std::string_view> names;
+        for (const Attribute *a : graph.At(i).attributes) {
+            if (names.insert(a->name).second)
+                ++owners[a->name];
+        }
+    }
+    std::vector<uint32_t> clashes(graph.Size(), 0);
+    for (const Entity *e : entities) {
         if (e->supertypes.empty() || e->attributes.empty())
             continue;
         std::unordered_set<std::string_view> own;
         for (const Attribute *a : e->attributes)
             own.insert(a->name);
-        WalkAncestors(*e, cyclicAncestry_.contains(e), [&](const Entity &s) {
-            for (const Attribute *a : s.attributes) {
+        if (std::none_of(own.begin(), own.end(), [&](std::string_view n) { return owners[n] > 1; }))
+            continue;
+        const SupertypeGraph::Index start = graph.IndexOf(*e);
+        const auto ancestors = graph.AncestorsOnce(start);
+        std::vector<SupertypeGraph::Index> visits;
+        for (SupertypeGraph::Index s : ancestors) {
+            for (const Attribute *a : graph.At(s).attributes)
+                clashes[s] += own.contains(a->name) ? 1 : 0;
+            if (clashes[s] > 0)
+                visits.push_back(s);
+        }
+        if (!visits.empty() && !graph.ReachesCycle(start)) {
+            std::vector<SupertypeGraph::Index> alongPaths;
+            if (graph.VisitsAlongEveryPath(
+                    start, ancestors, clashes, MaxMessagesAlongPaths, alongPaths))
+                visits = std::move(alongPaths);
+        }
+        for (SupertypeGraph::Index s : visits) {
+            const Entity &super = graph.At(s);
+            for (const Attribute *a : super.attributes) {
                 if (own.contains(a->name)) {
                     AddConsistencyError(102,
                                         "Entity '" + e->name + "' contains attribute '" + a->name
                                             + "' with same name as an inherited attribute from "
                                               "entity '"
-                                            + s.name);
+                                            + super.name);
                 }
             }
-            return true;
-        });
+        }
+        for (SupertypeGraph::Index s : ancestors)
+            clashes[s] = 0;
     }
 }
 
@@ -313,12 +290,18 @@ bool DiagramChecker::HasPrimaryKey(const Entity &entity) const
     if (HasOwnKey(entity))
         return true;
     // Only whether a key exists matters, so each ancestor needs looking at once.
-    bool found = false;
-    WalkAncestors(entity, true, [&](const Entity &ancestor) {
-        found = HasOwnKey(ancestor);
-        return !found;
-    });
-    return found;
+    std::deque<const Entity *> queue(entity.supertypes.begin(), entity.supertypes.end());
+    std::unordered_set<const Entity *> seen{&entity};
+    while (!queue.empty()) {
+        const Entity *ancestor = queue.front();
+        queue.pop_front();
+        if (!ancestor || !seen.insert(ancestor).second)
+            continue;
+        if (HasOwnKey(*ancestor))
+            return true;
+        queue.insert(queue.end(), ancestor->supertypes.begin(), ancestor->supertypes.end());
+    }
+    return false;
 }
 
 bool DiagramChecker::IsIdentifiedByOwners(const Entity &entity)
@@ -342,8 +325,16 @@ bool DiagramChecker::IsIdentifiedByOwners(const Entity &entity)
 
 void DiagramChecker::CheckPrimaryKeys()
 {
-    for (const Entity *e : doc_.GetEntities()) {
-        if (HasPrimaryKey(*e) || (IsWeak(e) && IsIdentifiedByOwners(*e)))
+    // One sweep down from the keyed entities answers every entity's HasPrimaryKey at once;
+    // asking each entity in turn would walk a long chain once per link.
+    const auto entities = doc_.GetEntities();
+    const SupertypeGraph graph(entities);
+    std::vector<bool> ownKey(graph.Size());
+    for (SupertypeGraph::Index i = 0; i < graph.Size(); ++i)
+        ownKey[i] = HasOwnKey(graph.At(i));
+    const auto keyed = graph.ReachingMarked(ownKey);
+    for (const Entity *e : entities) {
+        if (keyed[graph.IndexOf(*e)] || (IsWeak(e) && IsIdentifiedByOwners(*e)))
             continue;
         AddCompletenessError(200, "Entity '" + e->name + "' does not have a primary key.");
     }

@@ -3,7 +3,6 @@
 #include "CheckMessage.h"
 
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace norvane {
@@ -49,14 +48,9 @@ private:
     void CheckEntitiesInvolved();
     void CheckHierarchiesInvolved();
 
-    // Entities from which a cycle of supertype links can be reached; their ancestor walks
-    // visit each ancestor once so that they end.
-    void FindCyclicAncestries();
-
     const NorvaneDoc &doc_;
     std::vector<CheckMessage> consistencyErrors;
     std::vector<CheckMessage> completenessErrors;
-    std::unordered_set<const Entity *> cyclicAncestry_;
 };
 
 } // namespace norvane

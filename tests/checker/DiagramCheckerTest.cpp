@@ -2,6 +2,16 @@
 #include "DiagramBuilder.h"
 #include "ModelFixture.h"
 
+#include <ostream>
+
+namespace norvane {
+// Failures show the findings, not their bytes.
+void PrintTo(const CheckMessage &m, std::ostream *os)
+{
+    *os << m.code << " \"" << m.text << '"';
+}
+} // namespace norvane
+
 namespace norvane::test {
 namespace {
 
@@ -83,6 +93,156 @@ TEST_F(DiagramCheckerTest, InheritedAttributeNamesAreReportedOncePerPath)
         = "Entity 'E' contains attribute 'Id' with same name as an inherited attribute from "
           "entity 'A";
     EXPECT_EQ(Findings(102), (Texts{message, message}));
+}
+
+TEST_F(DiagramCheckerTest, InheritedClashesFollowTheBreadthFirstOrderOfPaths)
+{
+    // E reaches P and Q through X and through Y: the walk meets P, Q, P, Q in this order.
+    Entity *e = b.AddEntity("E");
+    Entity *x = b.AddEntity("X");
+    Entity *y = b.AddEntity("Y");
+    Entity *p = b.AddEntity("P");
+    Entity *q = b.AddEntity("Q");
+    b.AddSubtype(x, e);
+    b.AddSubtype(y, e);
+    for (Entity *sub : {x, y}) {
+        b.AddSubtype(p, sub);
+        b.AddSubtype(q, sub);
+    }
+    for (Entity *owner : {e, p, q})
+        b.AddAttribute(owner, "Id");
+    b.AddAttribute(x, "Id");
+    const std::string prefix = "Entity 'E' contains attribute 'Id' with same name as an inherited "
+                               "attribute from entity '";
+    EXPECT_EQ(Findings(102),
+              (Texts{prefix + "X",
+                     prefix + "P",
+                     prefix + "Q",
+                     prefix + "P",
+                     prefix + "Q",
+                     "Entity 'X' contains attribute 'Id' with same name as an inherited attribute "
+                     "from entity 'P",
+                     "Entity 'X' contains attribute 'Id' with same name as an inherited attribute "
+                     "from entity 'Q"}));
+}
+
+// Diamonds stacked on each other: T<i> is a subtype of L<i> and R<i>, both subtypes of T<i-1>,
+// so the bottom reaches the top T0 along 2^levels paths. Every entity owns an attribute of its
+// own name; T0's is the key of the whole hierarchy.
+std::vector<Entity *> DiamondLadder(DiagramBuilder &b, int levels)
+{
+    std::vector<Entity *> tops{b.AddEntity("T0")};
+    b.AddAttribute(tops.back(), "T0", true);
+    for (int i = 1; i <= levels; ++i) {
+        const std::string n = std::to_string(i);
+        Entity *next = b.AddEntity("T" + n);
+        for (const char *side : {"L", "R"}) {
+            Entity *e = b.AddEntity(side + n);
+            b.AddAttribute(e, side + n);
+            b.AddSubtype(tops.back(), e);
+            b.AddSubtype(e, next);
+        }
+        b.AddAttribute(next, "T" + n);
+        tops.push_back(next);
+    }
+    return tops;
+}
+
+TEST_F(DiagramCheckerTest, DeepDiamondLadderWithoutClashesIsCheckedInFull)
+{
+    DiamondLadder(b, 40);
+    DiagramChecker checker(doc);
+    checker.RunAllChecks();
+    EXPECT_TRUE(checker.ConsistencyErrors().empty());
+    EXPECT_EQ(checker.CompletenessErrors(),
+              (std::vector<CheckMessage>{{204,
+                                          "Generalization hierarchy with root entity 'T0' does "
+                                          "not participate in any relationships."}}));
+}
+
+TEST_F(DiagramCheckerTest, ClashRepeatsPerPathAreBoundedPerEntity)
+{
+    // The bottom of the ladder owns an attribute named like one of the top: once per path while
+    // that makes at most 1000 messages, then once.
+    struct Case
+    {
+        int levels;
+        size_t messages;
+    };
+    for (const Case &c : {Case{1, 2}, Case{3, 8}, Case{9, 512}, Case{10, 1}, Case{40, 1}}) {
+        NorvaneDoc d;
+        DiagramBuilder db(d);
+        const auto tops = DiamondLadder(db, c.levels);
+        db.AddAttribute(tops.back(), "Id");
+        db.AddAttribute(tops.front(), "Id");
+        DiagramChecker checker(d);
+        checker.CheckConsistency();
+        EXPECT_EQ(checker.ConsistencyErrors(),
+                  std::vector<CheckMessage>(c.messages,
+                                            {102,
+                                             "Entity 'T" + std::to_string(c.levels)
+                                                 + "' contains attribute 'Id' with same name as "
+                                                   "an inherited attribute from entity 'T0"}))
+            << c.levels << " levels";
+    }
+}
+
+// C<i> is a subtype of C<i-1>; C<i> owns the attribute A<i>, the middle one a key, and the first
+// and the last also own Id.
+std::vector<Entity *> SupertypeChain(DiagramBuilder &b, int length)
+{
+    std::vector<Entity *> chain;
+    for (int i = 0; i < length; ++i) {
+        const std::string n = std::to_string(i);
+        chain.push_back(b.AddEntity("C" + n));
+        b.AddAttribute(chain.back(), "A" + n, i == length / 2);
+        if (i > 0)
+            b.AddSubtype(chain[i - 1], chain.back());
+    }
+    b.AddAttribute(chain.front(), "Id");
+    b.AddAttribute(chain.back(), "Id");
+    return chain;
+}
+
+TEST_F(DiagramCheckerTest, LongSupertypeChain)
+{
+    const auto chain = SupertypeChain(b, 10000);
+    DiagramChecker checker(doc);
+    checker.RunAllChecks();
+    EXPECT_EQ(checker.ConsistencyErrors(),
+              (std::vector<CheckMessage>{{102,
+                                          "Entity 'C9999' contains attribute 'Id' with same name "
+                                          "as an inherited attribute from entity 'C0"}}));
+    // Keys are inherited downwards only: the first half lies above the key.
+    std::vector<CheckMessage> expected;
+    for (int i = 0; i < 5000; ++i)
+        expected.push_back(
+            {200, "Entity 'C" + std::to_string(i) + "' does not have a primary key."});
+    expected.push_back({204,
+                        "Generalization hierarchy with root entity 'C0' does not participate in "
+                        "any relationships."});
+    EXPECT_EQ(checker.CompletenessErrors(), expected);
+    EXPECT_FALSE(checker.HasPrimaryKey(*chain[4999]));
+    EXPECT_TRUE(checker.HasPrimaryKey(*chain[9999]));
+}
+
+TEST_F(DiagramCheckerTest, LongSupertypeCycle)
+{
+    const auto chain = SupertypeChain(b, 10000);
+    b.AddSubtype(chain.back(), chain.front());
+    DiagramChecker checker(doc);
+    checker.RunAllChecks();
+    // On a cycle every entity is an ancestor of every other, and of none twice.
+    EXPECT_EQ(checker.ConsistencyErrors(),
+              (std::vector<CheckMessage>{{102,
+                                          "Entity 'C0' contains attribute 'Id' with same name as "
+                                          "an inherited attribute from entity 'C9999"},
+                                         {102,
+                                          "Entity 'C9999' contains attribute 'Id' with same name "
+                                          "as an inherited attribute from entity 'C0"}}));
+    // The key is everyone's ancestor, and no entity roots the hierarchy.
+    EXPECT_TRUE(checker.CompletenessErrors().empty());
+    EXPECT_TRUE(checker.HasPrimaryKey(*chain[0]));
 }
 
 TEST_F(DiagramCheckerTest, CyclicHierarchiesFinish)

@@ -1,6 +1,8 @@
 // The whole checker on a large generated design.
 #include "GeneratedDiagram.h"
 #include "checker/DiagramChecker.h"
+#include "model/Attribute.h"
+#include "model/Entity.h"
 #include "reports/ReportText.h"
 #include "reports/Reports.h"
 
@@ -24,6 +26,83 @@ void RunAllChecks(benchmark::State &state)
     state.counters["findings"] = static_cast<double>(findings);
 }
 
+Entity *AddEntity(NorvaneDoc &doc, const std::string &name, const std::string &attribute)
+{
+    auto *e = doc.Add(std::make_unique<Entity>(&doc));
+    e->name = name;
+    auto *a = doc.Add(std::make_unique<Attribute>(e));
+    a->name = attribute;
+    e->attributes.push_back(a);
+    return e;
+}
+
+void AddSubtype(Entity *super, Entity *sub)
+{
+    super->isSupertype = true;
+    super->subtypes.push_back(sub);
+    sub->supertypes.push_back(super);
+}
+
+// Diamonds stacked on each other: the bottom entity reaches the top along 2^levels paths. With
+// clash set, the top and the bottom own an attribute of the same name.
+std::unique_ptr<NorvaneDoc> DiamondLadder(int levels, bool clash)
+{
+    auto doc = std::make_unique<NorvaneDoc>();
+    Entity *top = AddEntity(*doc, "T0", clash ? "Id" : "A0");
+    for (int i = 1; i <= levels; ++i) {
+        const std::string n = std::to_string(i);
+        Entity *left = AddEntity(*doc, "L" + n, "L" + n);
+        Entity *right = AddEntity(*doc, "R" + n, "R" + n);
+        Entity *next = AddEntity(*doc, "T" + n, clash && i == levels ? "Id" : "A" + n);
+        AddSubtype(top, left);
+        AddSubtype(top, right);
+        AddSubtype(left, next);
+        AddSubtype(right, next);
+        top = next;
+    }
+    return doc;
+}
+
+// A chain of subtypes, none with a key; the first and the last own an attribute of the same
+// name. With cyclic set, the first is also a subtype of the last.
+std::unique_ptr<NorvaneDoc> SupertypeChain(int length, bool cyclic)
+{
+    auto doc = std::make_unique<NorvaneDoc>();
+    Entity *first = AddEntity(*doc, "C0", "Id");
+    Entity *previous = first;
+    for (int i = 1; i < length; ++i) {
+        const std::string n = std::to_string(i);
+        Entity *e = AddEntity(*doc, "C" + n, i == length - 1 ? "Id" : "A" + n);
+        AddSubtype(previous, e);
+        previous = e;
+    }
+    if (cyclic)
+        AddSubtype(previous, first);
+    return doc;
+}
+
+void CheckOnce(benchmark::State &state, const NorvaneDoc &doc)
+{
+    size_t findings = 0;
+    for (auto _ : state) {
+        DiagramChecker checker(doc);
+        checker.RunAllChecks();
+        findings = checker.ConsistencyErrors().size() + checker.CompletenessErrors().size();
+        benchmark::DoNotOptimize(findings);
+    }
+    state.counters["findings"] = static_cast<double>(findings);
+}
+
+void CheckDiamondLadder(benchmark::State &state)
+{
+    CheckOnce(state, *DiamondLadder(static_cast<int>(state.range(0)), state.range(1) != 0));
+}
+
+void CheckSupertypeChain(benchmark::State &state)
+{
+    CheckOnce(state, *SupertypeChain(static_cast<int>(state.range(0)), state.range(1) != 0));
+}
+
 void Summary(benchmark::State &state)
 {
     const auto doc
@@ -36,6 +115,16 @@ void Summary(benchmark::State &state)
 }
 
 BENCHMARK(RunAllChecks)->Args({10000, 20000})->Unit(benchmark::kMillisecond);
+// Arguments: levels, whether the top and the bottom clash.
+BENCHMARK(CheckDiamondLadder)
+    ->Args({20, 0})
+    ->Args({20, 1})
+    ->Args({26, 0})
+    ->Args({40, 0})
+    ->Args({40, 1})
+    ->Unit(benchmark::kMillisecond);
+// Arguments: length, whether the chain is closed into a cycle.
+BENCHMARK(CheckSupertypeChain)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(Summary)->Args({10000, 20000})->Unit(benchmark::kMillisecond);
 
 } // namespace
