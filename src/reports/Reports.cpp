@@ -26,14 +26,15 @@ void AppendComment(ReportText &report, const std::string &comment)
     report.AppendPlain(comment.empty() ? "\r\n" : "\r\n\r\n");
 }
 
+// Every name takes its place, an empty one too: "" and B give ",B".
 template<typename T>
 std::string JoinNames(const std::vector<T *> &items)
 {
     std::string joined;
-    for (const T *item : items) {
-        if (!joined.empty())
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
             joined += ",";
-        joined += item->name;
+        joined += items[i]->name;
     }
     return joined;
 }

@@ -121,6 +121,40 @@ TEST_F(ReportsTest, HierarchyAndRelationshipLines)
     }
 }
 
+TEST_F(ReportsTest, EmptyNamesStillTakeTheirPlaceInNameLists)
+{
+    struct Case
+    {
+        std::vector<std::string> names;
+        std::string joined;
+    };
+    const Case cases[] = {
+        {{"", "B"}, ",B"},
+        {{"A", ""}, "A,"},
+        {{"", ""}, ","},
+        {{"", "", "C"}, ",,C"},
+        {{""}, ""},
+    };
+    for (const Case &c : cases) {
+        // E is the supertype of entities with these names, and S a subtype of all of them.
+        NorvaneDoc d;
+        DiagramBuilder db(d);
+        Entity *e = db.AddEntity("E");
+        Entity *s = db.AddEntity("S");
+        for (const std::string &name : c.names) {
+            Entity *middle = db.AddEntity(name);
+            db.AddSubtype(e, middle);
+            db.AddSubtype(middle, s);
+        }
+        FillSummary(d, SummarySwitches{}, report);
+        const std::string text = report.Text();
+        for (const std::string &line : {"\r\nE : REGULAR ENTITY SUPERTYPE of " + c.joined + "\r\n",
+                                        "\r\nS : REGULAR ENTITY SUBTYPE of " + c.joined + "\r\n"}) {
+            EXPECT_NE(text.find(line), std::string::npos) << line;
+        }
+    }
+}
+
 TEST_F(ReportsTest, DataTypeTexts)
 {
     Entity *e = b.AddEntity("E");
