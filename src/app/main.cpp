@@ -2,6 +2,7 @@
 #include "MainFrame.h"
 #include "NorvaneApp.h"
 #include "SplashWindow.h"
+#include "platform/qt/DiagramFileIO.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -11,6 +12,16 @@
 #include <csignal>
 
 namespace {
+
+// The arguments as given, file names that are not UTF-8 included; QCoreApplication::arguments()
+// would turn their odd bytes into U+FFFD and name another file.
+QStringList Arguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << norvane::FileNameFromNative(QByteArray(argv[i]));
+    return arguments;
+}
 
 void Describe()
 {
@@ -29,11 +40,11 @@ int RunHeadless(int argc, char *argv[], const QStringList &arguments)
         QGuiApplication app(argc, argv);
         Describe();
         norvane::NorvaneApp norvaneApp;
-        return HeadlessCommand::Run(QCoreApplication::arguments());
+        return HeadlessCommand::Run(Arguments(argc, argv));
     }
     QCoreApplication app(argc, argv);
     Describe();
-    return HeadlessCommand::Run(QCoreApplication::arguments());
+    return HeadlessCommand::Run(Arguments(argc, argv));
 }
 
 } // namespace
@@ -43,9 +54,7 @@ int main(int argc, char *argv[])
     // Past a file-size limit a write then fails and is reported, and the file being replaced is
     // kept, rather than the program being killed half-way.
     std::signal(SIGXFSZ, SIG_IGN);
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList arguments = Arguments(argc, argv);
     if (norvane::HeadlessCommand::IsHeadless(arguments))
         return RunHeadless(argc, argv, arguments);
 
@@ -55,7 +64,8 @@ int main(int argc, char *argv[])
 
     norvane::MainFrame frame;
     norvane::SplashWindow::ShowSplashScreen(&frame);
-    const QStringList files = QApplication::arguments().mid(1);
+    // The application has taken out the options that were its own.
+    const QStringList files = Arguments(argc, argv).mid(1);
     if (!files.isEmpty() && !frame.OpenFile(files.front()))
         return 1;
     frame.show();

@@ -113,7 +113,7 @@ bool ExportPicture(NorvaneDoc &doc, const QString &path, QString *error)
         svg.setOutputDevice(&buffer);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setTitle(QFileInfo(path).completeBaseName());
+        svg.setTitle(PrintableFileName(QFileInfo(path).completeBaseName()));
         Paint(svg, doc, tools, frame);
     }
     for (const auto &item : doc.Objects())
@@ -121,8 +121,8 @@ bool ExportPicture(NorvaneDoc &doc, const QString &path, QString *error)
     if (ok)
         ok = WriteFileSafely(path, buffer.data(), &reason);
     if (!ok && error)
-        *error
-            = QStringLiteral("The picture could not be written to \"%1\":\n%2").arg(path, reason);
+        *error = QStringLiteral("The picture could not be written to \"%1\":\n%2")
+                     .arg(PrintableFileName(path), reason);
     return ok;
 }
 

@@ -48,7 +48,7 @@ only_files()
 {
     local want
     want=$(printf '%s\n' "$@" | LC_ALL=C sort)
-    [ "$(LC_ALL=C ls -A | grep -v -e '^out.txt$' -e '^err.txt$')" = "$want" ] \
+    [ "$(LC_ALL=C ls -A | grep -av -e '^out.txt$' -e '^err.txt$')" = "$want" ] \
         || fail "folder holds: $(ls -A)"
 }
 
@@ -170,6 +170,21 @@ case_picture_size_limit()
     [ ! -e far.png ] || fail "far.png was written"
     check 0 "" --export "$data/far-apart.erd" far.svg
     grep -qE 'viewBox="0 0 20[0-9]{3} 20[0-9]{3}"' far.svg || fail "far.svg has the wrong size"
+}
+
+# Names that are not UTF-8 are opened and written as they are, not as look-alikes with U+FFFD.
+case_non_utf8_names()
+{
+    cp "$data/clean.erd" $'\xff.erd'
+    check 0 "" --check $'\xff.erd'
+    cmp -s out.txt "$data/clean-check.txt" || fail "the check report differs"
+    for name in $'\xfe.erd' $'\xfe.png' $'\xfe.svg'; do
+        check 0 "" --export $'\xff.erd' "$name"
+    done
+    cmp -s $'\xfe.erd' "$data/clean.erd" || fail "the stored copy differs"
+    [ "$(head -c 4 $'\xfe.png' | od -An -tx1 | tr -d ' ')" = 89504e47 ] || fail "no PNG written"
+    grep -q "</svg>" $'\xfe.svg' || fail "no SVG written"
+    only_files $'\xff.erd' $'\xfe.erd' $'\xfe.png' $'\xfe.svg'
 }
 
 "case_$case"

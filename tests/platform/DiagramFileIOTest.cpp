@@ -123,6 +123,33 @@ TEST_F(DiagramFileIOTest, SaveKeepsTheOldFilesPermissions)
     EXPECT_EQ(created.st_mode & 07777, 0640u);
 }
 
+// Any name the system has must come back byte for byte; UTF-8 names read as Qt reads them.
+TEST(FileNameTest, NativeNamesRoundTrip)
+{
+    const QByteArray names[] = {
+        "plain.erd",
+        "caf\xc3\xa9.erd",              // UTF-8
+        "\xf0\x9f\x98\x80.erd",         // outside the basic plane: a surrogate pair in a QString
+        "\xef\xbf\xbd.erd",             // a real U+FFFD
+        "\xff.erd",                     // never UTF-8
+        "a\xc3",                        // cut short
+        "\xc0\xaf.erd",                 // overlong
+        "\xed\xb3\xbf.erd",             // a surrogate encoded on its own
+        "\xf4\x90\x80\x80",             // beyond U+10FFFF
+        "\xf0\x9f\x98\x80\xed\xb2\x80", // a pair, then bytes that look like its low half
+        "\x80\x80\xe2\x82",             // stray continuation bytes, a cut sequence
+    };
+    for (const QByteArray &native : names) {
+        const QString name = FileNameFromNative(native);
+        EXPECT_EQ(NativeFileName(name), native) << native.toHex().toStdString();
+        if (QFile::encodeName(QFile::decodeName(native)) == native) {
+            EXPECT_EQ(name, QFile::decodeName(native)) << native.toHex().toStdString();
+        }
+        EXPECT_EQ(PrintableFileName(name), QString::fromUtf8(native));
+    }
+    EXPECT_NE(FileNameFromNative("\xff.erd"), FileNameFromNative("\xfe.erd"));
+}
+
 TEST_F(DiagramFileIOTest, SaveIntoAReadOnlyFolderFails)
 {
     if (geteuid() == 0)

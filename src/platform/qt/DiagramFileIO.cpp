@@ -145,7 +145,8 @@ constexpr off_t MaxDiagramFileSize = off_t{256} * 1024 * 1024;
 
 QString CannotOpen(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The file \"%1\" could not be opened:\n%2").arg(path, reason);
+    return QStringLiteral("The file \"%1\" could not be opened:\n%2")
+        .arg(PrintableFileName(path), reason);
 }
 
 // Like read(2), but until size bytes or the end of the file; on failure errno tells why.
@@ -170,7 +171,7 @@ bool ReadUpTo(int fd, char *data, size_t size, size_t *got)
 // checked before anything else is read, and its size is bounded.
 std::optional<std::string> ReadDiagramBytes(const QString &path, QString *error)
 {
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = NativeFileName(path);
     struct stat info = {};
     if (::stat(native.constData(), &info) != 0) {
         *error = InvalidFile();
@@ -208,7 +209,7 @@ std::optional<std::string> ReadDiagramBytes(const QString &path, QString *error)
 
     const QString tooLarge
         = QStringLiteral("The file \"%1\" is too large for a diagram, which is at most %2 MB.")
-              .arg(path)
+              .arg(PrintableFileName(path))
               .arg(MaxDiagramFileSize / (1024 * 1024));
     if (info.st_size > MaxDiagramFileSize)
         return fail(tooLarge);
@@ -232,6 +233,53 @@ std::optional<std::string> ReadDiagramBytes(const QString &path, QString *error)
 }
 
 } // namespace
+
+QString FileNameFromNative(const QByteArray &native)
+{
+    const QString name = QString::fromUtf8(native);
+    if (name.toUtf8() == native)
+        return name;
+    QString escaped;
+    for (qsizetype i = 0; i < native.size();) {
+        const auto lead = static_cast<unsigned char>(native[i]);
+        const qsizetype length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        if (i + length <= native.size()) {
+            // A sequence is valid UTF-8 exactly when it survives decoding and encoding again.
+            const QByteArray sequence = native.mid(i, length);
+            const QString character = QString::fromUtf8(sequence);
+            if (character.toUtf8() == sequence) {
+                escaped += character;
+                i += length;
+                continue;
+            }
+        }
+        escaped += QChar(static_cast<char16_t>(0xDC00 + lead));
+        ++i;
+    }
+    return escaped;
+}
+
+QByteArray NativeFileName(const QString &name)
+{
+    QByteArray native;
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t unit = name[i].unicode();
+        const bool pairsWithPrevious = i > 0 && name[i - 1].isHighSurrogate();
+        if (unit >= 0xDC80 && unit <= 0xDCFF && !pairsWithPrevious) {
+            native += QStringView(name).mid(run, i - run).toUtf8();
+            native += static_cast<char>(unit - 0xDC00);
+            run = i + 1;
+        }
+    }
+    native += QStringView(name).mid(run).toUtf8();
+    return native;
+}
+
+QString PrintableFileName(const QString &name)
+{
+    return QString::fromUtf8(NativeFileName(name));
+}
 
 std::unique_ptr<NorvaneDoc> LoadDiagramFile(const QString &path, QString *error)
 {
@@ -259,7 +307,7 @@ bool SaveDiagramFile(NorvaneDoc &doc, const QString &path, QString *error)
             &reason)) {
         if (error) {
             *error = QStringLiteral("The diagram could not be saved to \"%1\":\n%2")
-                         .arg(QFileInfo(path).fileName(), reason);
+                         .arg(PrintableFileName(QFileInfo(path).fileName()), reason);
         }
         doc.SetModifiedFlag(true);
         return false;
@@ -270,7 +318,7 @@ bool SaveDiagramFile(NorvaneDoc &doc, const QString &path, QString *error)
 
 bool WriteFileSafely(const QString &path, const QByteArray &bytes, QString *reason)
 {
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = NativeFileName(path);
     int code = ENOENT;
     bool ok = false;
     struct stat old = {};

@@ -9,6 +9,14 @@ namespace norvane {
 
 class NorvaneDoc;
 
+// File names are bytes to the system and need not be UTF-8. A QString carries any of them
+// losslessly when each byte that is not part of valid UTF-8 is held as U+DC80..U+DCFF (a
+// lone surrogate, which valid UTF-8 never yields); the functions below take names in that form.
+QString FileNameFromNative(const QByteArray &native);
+QByteArray NativeFileName(const QString &name);
+// The name fit for a message: bytes that are not UTF-8 show as U+FFFD.
+QString PrintableFileName(const QString &name);
+
 // Reads an .erd file into a new document. On failure returns null and sets error to the
 // message the user sees for every unreadable file.
 std::unique_ptr<NorvaneDoc> LoadDiagramFile(const QString &path, QString *error);
