@@ -154,8 +154,8 @@ case_inputs_refused_unread()
     truncate -s 1G zeros.erd
     sed -n 1p "$examples/university.erd" >huge.erd
     truncate -s 1G huge.erd
-    check 2 "It is not a regular file." --check /dev/zero
-    check 2 "It is not a regular file." --summary pipe
+    check 2 "Not a regular file" --check /dev/zero
+    check 2 "Not a regular file" --summary pipe
     check 2 "Is a directory" --check folder.erd
     check 2 "not a valid Norvane file" --check zeros.erd
     check 2 "too large for a diagram" --justifications huge.erd
@@ -185,6 +185,8 @@ case_non_utf8_names()
     [ "$(head -c 4 $'\xfe.png' | od -An -tx1 | tr -d ' ')" = 89504e47 ] || fail "no PNG written"
     grep -q "</svg>" $'\xfe.svg' || fail "no SVG written"
     only_files $'\xff.erd' $'\xfe.erd' $'\xfe.png' $'\xfe.svg'
+    # In messages such bytes show as U+FFFD.
+    check 2 $'"\xef\xbf\xbdgone.erd" could not be opened' --check $'\xffgone.erd'
 }
 
 "case_$case"

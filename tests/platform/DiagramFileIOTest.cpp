@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,14 +56,54 @@ TEST_F(DiagramFileIOTest, SaveThenOpenRoundTrips)
     EXPECT_EQ(StoreDiagram(*loaded), StoreDiagram(doc));
 }
 
-TEST_F(DiagramFileIOTest, UnreadableFilesGiveTheFixedMessage)
+// Bad content gets the fixed message; a file the system will not hand over is named with the
+// system's reason, and a file that is gone says so, so that the window can drop it from the
+// recent files.
+TEST_F(DiagramFileIOTest, LoadFailuresSayWhy)
 {
-    QString error;
-    EXPECT_FALSE(LoadDiagramFile(path, &error));
-    EXPECT_EQ(error.toStdString(), InvalidFileMessage);
-    error.clear();
-    EXPECT_FALSE(LoadDiagramFile(dir.filePath(QStringLiteral("missing.erd")), &error));
-    EXPECT_EQ(error.toStdString(), InvalidFileMessage);
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.erd"))).constData(), 0600),
+              0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.erd")));
+    QFile locked(dir.filePath(QStringLiteral("locked.erd")));
+    ASSERT_TRUE(locked.open(QIODevice::WriteOnly));
+    locked.close();
+    locked.setPermissions(QFile::WriteOwner);
+    const QString invalid = QString::fromUtf8(InvalidFileMessage.data(),
+                                              static_cast<qsizetype>(InvalidFileMessage.size()));
+    struct Case
+    {
+        const char *name;
+        LoadFailure::Kind kind;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"design.erd", LoadFailure::Kind::NotADiagram, invalid},
+        {"missing.erd", LoadFailure::Kind::Missing, QString::fromLocal8Bit(strerror(ENOENT))},
+        {"missing/design.erd",
+         LoadFailure::Kind::Missing,
+         QString::fromLocal8Bit(strerror(ENOENT))},
+        {"design.erd/inside.erd",
+         LoadFailure::Kind::Missing,
+         QString::fromLocal8Bit(strerror(ENOTDIR))},
+        {"folder.erd", LoadFailure::Kind::Unreadable, QString::fromLocal8Bit(strerror(EISDIR))},
+        {"pipe.erd", LoadFailure::Kind::Unreadable, QStringLiteral("Not a regular file")},
+        {"locked.erd", LoadFailure::Kind::Unreadable, QString::fromLocal8Bit(strerror(EACCES))},
+    };
+    for (const Case &c : cases) {
+        if (std::string_view(c.name) == "locked.erd" && geteuid() == 0)
+            continue; // file permissions do not bind root
+        const QString name = dir.filePath(QString::fromUtf8(c.name));
+        LoadFailure failure;
+        EXPECT_FALSE(LoadDiagramFile(name, &failure)) << c.name;
+        EXPECT_EQ(failure.kind, c.kind) << c.name;
+        EXPECT_TRUE(failure.message.contains(c.reason)) << failure.message.toStdString();
+        if (c.kind != LoadFailure::Kind::NotADiagram) {
+            EXPECT_TRUE(failure.message.contains(name)) << failure.message.toStdString();
+        }
+        QString error;
+        EXPECT_FALSE(LoadDiagramFile(name, &error));
+        EXPECT_EQ(error, failure.message);
+    }
 }
 
 // A write that fails part-way (here: the file-size limit, which binds even root) must leave

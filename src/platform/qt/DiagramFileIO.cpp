@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -143,10 +144,31 @@ QString InvalidFile()
 // Anything far larger is refused before it is read into memory.
 constexpr off_t MaxDiagramFileSize = off_t{256} * 1024 * 1024;
 
-QString CannotOpen(const QString &path, const QString &reason)
+LoadFailure Failed(LoadFailure::Kind kind, const QString &message)
 {
-    return QStringLiteral("The file \"%1\" could not be opened:\n%2")
-        .arg(PrintableFileName(path), reason);
+    return {kind, message};
+}
+
+LoadFailure CannotOpen(const QString &path, int code)
+{
+    const auto kind = code == ENOENT || code == ENOTDIR ? LoadFailure::Kind::Missing
+                                                        : LoadFailure::Kind::Unreadable;
+    return Failed(kind,
+                  QStringLiteral("The file \"%1\" could not be opened:\n%2")
+                      .arg(PrintableFileName(path),
+                           code == 0 ? QStringLiteral("Not a regular file") : SystemReason(code)));
+}
+
+LoadFailure CannotRead(const QString &path, int code)
+{
+    return Failed(LoadFailure::Kind::Unreadable,
+                  QStringLiteral("The file \"%1\" could not be read:\n%2")
+                      .arg(PrintableFileName(path), SystemReason(code)));
+}
+
+LoadFailure NotADiagram()
+{
+    return Failed(LoadFailure::Kind::NotADiagram, InvalidFile());
 }
 
 // Like read(2), but until size bytes or the end of the file; on failure errno tells why.
@@ -166,51 +188,49 @@ bool ReadUpTo(int fd, char *data, size_t size, size_t *got)
     return true;
 }
 
-// The bytes of a diagram file, or an empty optional with error set. Only a regular file is
+// The bytes of a diagram file, or an empty optional with failure set. Only a regular file is
 // opened at all (a pipe would block the open, a device might never end), its header line is
 // checked before anything else is read, and its size is bounded.
-std::optional<std::string> ReadDiagramBytes(const QString &path, QString *error)
+std::optional<std::string> ReadDiagramBytes(const QString &path, LoadFailure *failure)
 {
     const QByteArray native = NativeFileName(path);
     struct stat info = {};
     if (::stat(native.constData(), &info) != 0) {
-        *error = InvalidFile();
-        return std::nullopt;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        *error = CannotOpen(path, SystemReason(EISDIR));
+        *failure = CannotOpen(path, errno);
         return std::nullopt;
     }
     if (!S_ISREG(info.st_mode)) {
-        *error = CannotOpen(path, QStringLiteral("It is not a regular file."));
+        *failure = CannotOpen(path, S_ISDIR(info.st_mode) ? EISDIR : 0);
         return std::nullopt;
     }
     // Non-blocking in case the name was swapped for a pipe since the check above.
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        *error = InvalidFile();
+        *failure = CannotOpen(path, errno);
         return std::nullopt;
     }
-    auto fail = [&](const QString &message) {
+    auto fail = [&](const LoadFailure &why) {
         ::close(fd);
-        *error = message;
+        *failure = why;
         return std::nullopt;
     };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        return fail(CannotOpen(path, QStringLiteral("It is not a regular file.")));
+        return fail(CannotOpen(path, 0));
 
     // The header line ends at a line feed or a carriage return.
     std::string bytes(FileHeader.size() + 1, '\0');
     size_t got = 0;
-    if (!ReadUpTo(fd, bytes.data(), bytes.size(), &got) || got < bytes.size()
-        || std::string_view(bytes).substr(0, FileHeader.size()) != FileHeader
+    if (!ReadUpTo(fd, bytes.data(), bytes.size(), &got))
+        return fail(CannotRead(path, errno));
+    if (got < bytes.size() || std::string_view(bytes).substr(0, FileHeader.size()) != FileHeader
         || (bytes.back() != '\n' && bytes.back() != '\r'))
-        return fail(InvalidFile());
+        return fail(NotADiagram());
 
-    const QString tooLarge
-        = QStringLiteral("The file \"%1\" is too large for a diagram, which is at most %2 MB.")
-              .arg(PrintableFileName(path))
-              .arg(MaxDiagramFileSize / (1024 * 1024));
+    const LoadFailure tooLarge = Failed(
+        LoadFailure::Kind::NotADiagram,
+        QStringLiteral("The file \"%1\" is too large for a diagram, which is at most %2 MB.")
+            .arg(PrintableFileName(path))
+            .arg(MaxDiagramFileSize / (1024 * 1024)));
     if (info.st_size > MaxDiagramFileSize)
         return fail(tooLarge);
 
@@ -223,7 +243,7 @@ std::optional<std::string> ReadDiagramBytes(const QString &path, QString *error)
             return fail(tooLarge);
         bytes.resize(before + chunk);
         if (!ReadUpTo(fd, bytes.data() + before, chunk, &got))
-            return fail(InvalidFile());
+            return fail(CannotRead(path, errno));
         bytes.resize(before + got);
         if (got < chunk)
             break;
@@ -281,20 +301,33 @@ QString PrintableFileName(const QString &name)
     return QString::fromUtf8(NativeFileName(name));
 }
 
-std::unique_ptr<NorvaneDoc> LoadDiagramFile(const QString &path, QString *error)
+std::unique_ptr<NorvaneDoc> LoadDiagramFile(const QString &path, LoadFailure *failure)
 {
-    QString message;
-    const std::optional<std::string> bytes = ReadDiagramBytes(path, &message);
+    LoadFailure why;
+    const std::optional<std::string> bytes = ReadDiagramBytes(path, &why);
     if (bytes) {
         try {
             return LoadDiagram(*bytes);
         } catch (const ArchiveError &) {
-            message = InvalidFile();
+            why = NotADiagram();
+        } catch (const std::bad_alloc &) {
+            why = Failed(LoadFailure::Kind::Unreadable,
+                         QStringLiteral("There is not enough memory to load \"%1\".")
+                             .arg(PrintableFileName(path)));
         }
     }
-    if (error)
-        *error = message;
+    if (failure)
+        *failure = why;
     return nullptr;
+}
+
+std::unique_ptr<NorvaneDoc> LoadDiagramFile(const QString &path, QString *error)
+{
+    LoadFailure failure;
+    auto doc = LoadDiagramFile(path, &failure);
+    if (!doc && error)
+        *error = failure.message;
+    return doc;
 }
 
 bool SaveDiagramFile(NorvaneDoc &doc, const QString &path, QString *error)

@@ -17,8 +17,28 @@ QByteArray NativeFileName(const QString &name);
 // The name fit for a message: bytes that are not UTF-8 show as U+FFFD.
 QString PrintableFileName(const QString &name);
 
-// Reads an .erd file into a new document. On failure returns null and sets error to the
-// message the user sees for every unreadable file.
+// Why a diagram file could not be loaded.
+struct LoadFailure
+{
+    enum class Kind {
+        // Not there (any more): no such file, or a folder on its path is missing.
+        Missing,
+        // There, but the system would not let it be read: no permission, a folder, not a regular
+        // file, a read error, too little memory.
+        Unreadable,
+        // Read, but not a diagram this program can load, or far too large for one.
+        NotADiagram,
+    };
+    Kind kind = Kind::NotADiagram;
+    // What the user is told: bad content gets the fixed message for unreadable diagrams; any
+    // other failure names the file and the system's reason.
+    QString message;
+};
+
+// Reads an .erd file into a new document. On failure returns null and, where failure is given,
+// says why.
+std::unique_ptr<NorvaneDoc> LoadDiagramFile(const QString &path, LoadFailure *failure);
+// The same, keeping only the message.
 std::unique_ptr<NorvaneDoc> LoadDiagramFile(const QString &path, QString *error);
 
 // Writes doc to path through a temporary file that replaces the old one only when everything
