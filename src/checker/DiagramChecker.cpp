@@ -132,14 +132,17 @@ void DiagramChecker::CheckInheritedAttributeNames()
 {
     const auto entities = doc_.GetEntities();
     SupertypeGraph graph(entities);
-    // An entity none of whose attribute names another entity owns cannot clash, so its
-    // ancestors need no walk: that keeps long hierarchies of distinct names linear.
-    std::unordered_map<std::string_view, size_t> owners;
+    // Only an entity that is somebody's supertype can be an ancestor. An entity none of whose
+    // attribute names another such entity owns cannot clash, so its ancestors need no walk:
+    // that keeps long hierarchies linear where names repeat only outside them.
+    std::unordered_map<std::string_view, size_t> supertypeOwners;
     for (SupertypeGraph::Index i = 0; i < graph.Size(); ++i) {
+        if (!graph.HasSubtypes(i))
+            continue;
         std::unordered_set<std::string_view> names;
         for (const Attribute *a : graph.At(i).attributes) {
             if (names.insert(a->name).second)
-                ++owners[a->name];
+                ++supertypeOwners[a->name];
         }
     }
     std::vector<uint32_t> clashes(graph.Size(), 0);
@@ -149,9 +152,13 @@ void DiagramChecker::CheckInheritedAttributeNames()
         std::unordered_set<std::string_view> own;
         for (const Attribute *a : e->attributes)
             own.insert(a->name);
-        if (std::none_of(own.begin(), own.end(), [&](std::string_view n) { return owners[n] > 1; }))
-            continue;
         const SupertypeGraph::Index start = graph.IndexOf(*e);
+        const size_t self = graph.HasSubtypes(start) ? 1 : 0;
+        if (std::none_of(own.begin(), own.end(), [&](std::string_view n) {
+                const auto found = supertypeOwners.find(n);
+                return found != supertypeOwners.end() && found->second > self;
+            }))
+            continue;
         const auto ancestors = graph.AncestorsOnce(start);
         std::vector<SupertypeGraph::Index> visits;
         for (SupertypeGraph::Index s : ancestors) {

@@ -20,6 +20,11 @@ SupertypeGraph::SupertypeGraph(const std::vector<Entity *> &entities)
         }
         supertypes_[i] = std::move(links);
     }
+    hasSubtypes_.assign(Size(), false);
+    for (const auto &links : supertypes_) {
+        for (Index s : links)
+            hasSubtypes_[s] = true;
+    }
     seen_.assign(Size(), false);
     pendingSubtypes_.assign(Size(), 0);
     paths_.assign(Size(), 0);

@@ -25,6 +25,8 @@ public:
     Index IndexOf(const Entity &entity) const { return index_.at(&entity); }
     const std::vector<Index> &Supertypes(Index i) const { return supertypes_[i]; }
 
+    // True when some entity is a direct subtype of this one.
+    bool HasSubtypes(Index i) const { return hasSubtypes_[i]; }
     // True when a cycle of supertype links can be reached from the entity.
     bool ReachesCycle(Index i) const { return reachesCycle_[i]; }
 
@@ -53,6 +55,7 @@ private:
     std::vector<const Entity *> entities_;
     std::unordered_map<const Entity *, Index> index_;
     std::vector<std::vector<Index>> supertypes_;
+    std::vector<bool> hasSubtypes_;
     std::vector<bool> reachesCycle_;
 
     // Scratch space of the walks, indexed by entity, left cleared after each walk.

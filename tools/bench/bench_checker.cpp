@@ -64,8 +64,9 @@ std::unique_ptr<NorvaneDoc> DiamondLadder(int levels, bool clash)
 }
 
 // A chain of subtypes, none with a key; the first and the last own an attribute of the same
-// name. With cyclic set, the first is also a subtype of the last.
-std::unique_ptr<NorvaneDoc> SupertypeChain(int length, bool cyclic)
+// name. With cyclic set, the first is also a subtype of the last. With sharedOutside set, each
+// attribute name of the chain is also owned by an entity outside it.
+std::unique_ptr<NorvaneDoc> SupertypeChain(int length, bool cyclic, bool sharedOutside)
 {
     auto doc = std::make_unique<NorvaneDoc>();
     Entity *first = AddEntity(*doc, "C0", "Id");
@@ -75,6 +76,8 @@ std::unique_ptr<NorvaneDoc> SupertypeChain(int length, bool cyclic)
         Entity *e = AddEntity(*doc, "C" + n, i == length - 1 ? "Id" : "A" + n);
         AddSubtype(previous, e);
         previous = e;
+        if (sharedOutside)
+            AddEntity(*doc, "D" + n, e->attributes.front()->name);
     }
     if (cyclic)
         AddSubtype(previous, first);
@@ -100,7 +103,9 @@ void CheckDiamondLadder(benchmark::State &state)
 
 void CheckSupertypeChain(benchmark::State &state)
 {
-    CheckOnce(state, *SupertypeChain(static_cast<int>(state.range(0)), state.range(1) != 0));
+    CheckOnce(state,
+              *SupertypeChain(
+                  static_cast<int>(state.range(0)), state.range(1) != 0, state.range(2) != 0));
 }
 
 void Summary(benchmark::State &state)
@@ -123,8 +128,13 @@ BENCHMARK(CheckDiamondLadder)
     ->Args({40, 0})
     ->Args({40, 1})
     ->Unit(benchmark::kMillisecond);
-// Arguments: length, whether the chain is closed into a cycle.
-BENCHMARK(CheckSupertypeChain)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
+// Arguments: length, whether the chain is closed into a cycle, whether its names are shared
+// with entities outside it.
+BENCHMARK(CheckSupertypeChain)
+    ->Args({10000, 0, 0})
+    ->Args({10000, 1, 0})
+    ->Args({10000, 0, 1})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Summary)->Args({10000, 20000})->Unit(benchmark::kMillisecond);
 
 } // namespace
