@@ -1,5 +1,7 @@
 #include "AboutDialog.h"
 
+#include "IconLoader.h"
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -13,8 +15,8 @@ AboutDialog::AboutDialog(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("About Norvane"));
     auto *icon = new QLabel(this);
-    icon->setPixmap(QIcon(QStringLiteral(":/icons/norvane.svg")).pixmap(32, 32));
-    auto *text = new QLabel(QStringLiteral("Norvane Version 2.10\n"
+    icon->setPixmap(LoadIcon(QStringLiteral("norvane")).pixmap(32, 32));
+    auto *text = new QLabel(QStringLiteral("Norvane Version " NORVANE_VERSION "\n"
                                            "An editor for Entity-Relationship diagrams\n"
                                            "Copyright (C) 2026 the Norvane developers"),
                             this);

@@ -1,5 +1,7 @@
 #include "ChildFrame.h"
 
+#include "DocumentSession.h"
+#include "IconLoader.h"
 #include "document/NorvaneDoc.h"
 #include "platform/qt/DiagramFileIO.h"
 #include "view/NorvaneView.h"
@@ -7,6 +9,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMdiArea>
 #include <QMessageBox>
 
 namespace norvane {
@@ -15,76 +18,126 @@ namespace {
 const QString fileFilter = QStringLiteral("Norvane Files (*.erd)");
 }
 
-ChildFrame::ChildFrame(std::unique_ptr<NorvaneDoc> doc, const QString &path, const QString &title)
-    : doc_(std::move(doc))
-    , path_(path)
-    , title_(title)
+ChildFrame::ChildFrame(std::unique_ptr<NorvaneDoc> doc,
+                       const QString &path,
+                       const QString &untitledName)
+    : session_(new DocumentSession(std::move(doc), path, untitledName, this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    view_ = new NorvaneView(*doc_, this);
+    setWindowIcon(LoadIcon(QStringLiteral("norvane")));
+    view_ = new NorvaneView(session_->Doc(), this);
     setWidget(view_);
+    connect(session_, &DocumentSession::titleChanged, this, &ChildFrame::UpdateTitle);
+    connect(session_, &DocumentSession::modifiedChanged, this, &QWidget::setWindowModified);
     UpdateTitle();
+    setWindowModified(session_->IsModified());
 }
 
 ChildFrame::~ChildFrame()
 {
-    // The view refers to the document: it goes first.
+    // Holders let go while the document still exists; the view refers to it and goes first.
+    session_->Close();
     delete widget();
+}
+
+NorvaneDoc &ChildFrame::Doc() const
+{
+    return session_->Doc();
+}
+
+const QString &ChildFrame::Path() const
+{
+    return session_->Path();
+}
+
+QString ChildFrame::Title() const
+{
+    return session_->Title();
 }
 
 void ChildFrame::UpdateTitle()
 {
-    setWindowTitle(title_);
+    // The main window shows this title beside its own while the window is maximized.
+    setWindowTitle(session_->Title() + QStringLiteral("[*]"));
+}
+
+QSize ChildFrame::sizeHint() const
+{
+    // Cascading and restoring use this size: two thirds of the area, not the canvas's
+    // minimal hint.
+    if (QMdiArea *area = mdiArea())
+        return (area->viewport()->size() * 2 / 3).expandedTo(QSize(480, 360));
+    return QMdiSubWindow::sizeHint();
 }
 
 bool ChildFrame::SaveTo(const QString &path)
 {
     QString error;
-    if (!SaveDiagramFile(*doc_, path, &error)) {
+    if (!SaveDiagramFile(session_->Doc(), path, &error)) {
+        session_->SyncModified();
         QMessageBox::critical(this, QStringLiteral("Norvane"), error);
         return false;
     }
-    path_ = path;
-    title_ = QFileInfo(path).fileName();
-    UpdateTitle();
+    session_->Saved(path);
     return true;
 }
 
 bool ChildFrame::Save()
 {
-    if (path_.isEmpty())
+    if (Path().isEmpty())
         return SaveAs();
-    return SaveTo(path_);
+    return SaveTo(Path());
 }
 
 bool ChildFrame::SaveAs()
 {
-    QString suggested = path_.isEmpty() ? title_ + QStringLiteral(".erd") : path_;
-    QString path
-        = QFileDialog::getSaveFileName(this, QStringLiteral("Save As"), suggested, fileFilter);
-    if (path.isEmpty())
+    QFileDialog dialog(this, QStringLiteral("Save As"), QString(), fileFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The suffix is added by the dialog, so that its question about replacing a file is asked
+    // for the name that will really be written.
+    dialog.setDefaultSuffix(QStringLiteral("erd"));
+    if (Path().isEmpty())
+        dialog.selectFile(Title() + QStringLiteral(".erd"));
+    else
+        dialog.selectFile(Path());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".erd");
+    const QString path = dialog.selectedFiles().constFirst();
     if (!SaveTo(path))
         return false;
     emit savedAs(path);
     return true;
 }
 
+bool ChildFrame::MaySave()
+{
+    session_->SyncModified();
+    if (!session_->IsModified())
+        return true;
+    const auto answer
+        = QMessageBox::question(this,
+                                QStringLiteral("Norvane"),
+                                QStringLiteral("Save changes to %1?").arg(Title()),
+                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                QMessageBox::Yes);
+    if (answer == QMessageBox::Yes)
+        return Save();
+    // Anything but a clear answer (Cancel, Escape, the box closed) keeps the document open.
+    return answer == QMessageBox::No;
+}
+
+void ChildFrame::CloseAsked()
+{
+    asked_ = true;
+    close();
+    asked_ = false;
+}
+
 void ChildFrame::closeEvent(QCloseEvent *event)
 {
-    if (doc_->IsModified()) {
-        const auto answer
-            = QMessageBox::question(this,
-                                    QStringLiteral("Norvane"),
-                                    QStringLiteral("Save changes to %1?").arg(title_),
-                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                    QMessageBox::Yes);
-        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !Save())) {
-            event->ignore();
-            return;
-        }
+    if (!asked_ && !MaySave()) {
+        event->ignore();
+        return;
     }
     QMdiSubWindow::closeEvent(event);
 }

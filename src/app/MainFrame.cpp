@@ -2,63 +2,151 @@
 
 #include "AboutDialog.h"
 #include "ChildFrame.h"
+#include "CommandSet.h"
+#include "DocumentSession.h"
 #include "HelpWindow.h"
+#include "IconLoader.h"
+#include "LockIndicators.h"
 #include "NorvaneApp.h"
 #include "dialogs/OptionsDialog.h"
-#include "document/DiagramFile.h"
 #include "document/NorvaneDoc.h"
 #include "model/Options.h"
 #include "platform/qt/DiagramFileIO.h"
 #include "view/NorvaneView.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QIcon>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QToolBar>
 
 namespace norvane {
 
 namespace {
 
+using enum CommandId;
+
+// Markers in the menu layouts below.
+constexpr CommandId separator = CommandId{0};
+constexpr CommandId recentFiles = CommandId{-1};
+
+struct MenuLayout
+{
+    const char *title;
+    std::initializer_list<CommandId> items;
+};
+
+// The menu bar while no document is open.
+const MenuLayout emptyMenuBar[] = {
+    {"&File", {New, Open, separator, PrintSetup, separator, recentFiles, Exit}},
+    {"&View", {ToggleToolbar, ToggleStatusBar}},
+    {"&Help", {About, Help}},
+};
+
+// The menu bar of a document window. The Window menu's list of open documents follows its
+// commands.
+const MenuLayout documentMenuBar[] = {
+    {"&File",
+     {New,
+      Open,
+      Close,
+      Save,
+      SaveAs,
+      separator,
+      Print,
+      PrintPreview,
+      PrintSetup,
+      FitPage,
+      separator,
+      recentFiles,
+      Exit}},
+    {"&Edit",
+     {Undo,
+      Redo,
+      separator,
+      Cut,
+      Copy,
+      Paste,
+      Delete,
+      separator,
+      SelectAll,
+      separator,
+      CopyDiagram}},
+    {"&View",
+     {ToggleToolbar,
+      ToggleStatusBar,
+      separator,
+      ShowEntities,
+      ShowAttributes,
+      ShowRelationships,
+      ShowCardPart,
+      ShowLabels,
+      ShowDJs,
+      ShowGenHier,
+      separator,
+      EditOptions,
+      separator,
+      Summary,
+      Check,
+      JustificationText}},
+    {"&Insert",
+     {InsertEntity, InsertAttribute, InsertRelationship, InsertNote, InsertJustification}},
+    {"&Mode", {SelectMode, ConnectMode}},
+    {"&Window", {Cascade, Tile, ArrangeIcons}},
+    {"&Help", {About, Help}},
+};
+
+constexpr CommandId toolBarButtons[] = {New,
+                                        Open,
+                                        Save,
+                                        separator,
+                                        Cut,
+                                        Copy,
+                                        Paste,
+                                        Delete,
+                                        separator,
+                                        Print,
+                                        separator,
+                                        EntityTool,
+                                        AttributeTool,
+                                        RelationshipTool,
+                                        NoteTool,
+                                        JustificationTool,
+                                        separator,
+                                        SelectMode,
+                                        ConnectMode,
+                                        separator,
+                                        CheckTool,
+                                        SummaryTool,
+                                        JustificationText};
+
 struct DisplayToggle
 {
-    const char *name;
-    const char *text;
-    const char *prompt;
+    CommandId id;
     bool Options::*setting;
 };
 
-// In the order of the View menu.
 constexpr DisplayToggle displayToggles[] = {
-    {"showEntities", "&Entities", "Toggle display of entities", &Options::ShowEntities},
-    {"showAttributes", "&Attributes", "Toggle display of attributes", &Options::ShowAttributes},
-    {"showRelationships",
-     "&Relationships",
-     "Toggle display of relationships",
-     &Options::ShowRelationships},
-    {"showCardPart",
-     "&Cardinality / Participation",
-     "Toggle display of cardinality and participation constraints",
-     &Options::ShowCardPart},
-    {"showLabels", "&Diagram Notes", "Toggle display of labels", &Options::ShowLabels},
-    {"showDJs",
-     "Design &Justification",
-     "Toggle display of design justifications",
-     &Options::ShowDJs},
-    {"showGenHier",
-     "&Generalization Hierarchies",
-     "Toggle display of generalization hierarchies",
-     &Options::ShowGenHier},
+    {ShowEntities, &Options::ShowEntities},
+    {ShowAttributes, &Options::ShowAttributes},
+    {ShowRelationships, &Options::ShowRelationships},
+    {ShowCardPart, &Options::ShowCardPart},
+    {ShowLabels, &Options::ShowLabels},
+    {ShowDJs, &Options::ShowDJs},
+    {ShowGenHier, &Options::ShowGenHier},
 };
 
 const QString fileFilter = QStringLiteral("Norvane Files (*.erd)");
+const QString recentFileKey = QStringLiteral("Recent File List");
 
 std::unique_ptr<QSettings> Settings()
 {
@@ -70,355 +158,164 @@ std::unique_ptr<QSettings> Settings()
 
 MainFrame::MainFrame()
     : area_(new QMdiArea(this))
+    , commands_(new CommandSet(this, [this] { return ActiveChild() != nullptr; }))
 {
+    // Maximized document windows add their title to this one.
     setWindowTitle(QStringLiteral("Norvane"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/norvane.svg")));
+    setWindowIcon(LoadIcon(QStringLiteral("norvane")));
     area_->setViewMode(QMdiArea::SubWindowView);
     setCentralWidget(area_);
-    CreateActions();
+    for (auto &action : recentFiles_) {
+        action = new QAction(this);
+        connect(action, &QAction::triggered, this, [this, action] {
+            OpenRecentFile(action->data().toString());
+        });
+    }
+    BindCommands();
+    BuildMenus();
     BuildToolBar();
-    statusBar()->showMessage(QStringLiteral("Ready"));
-    connect(area_, &QMdiArea::subWindowActivated, this, [this] { UpdateCommandStates(); });
-    UpdateCommandStates();
-    UpdateModeButtons();
+    BuildStatusBar();
+    RefreshRecentFiles();
+    connect(area_, &QMdiArea::subWindowActivated, this, &MainFrame::ActiveWindowChanged);
+    ActiveWindowChanged();
     resize(1024, 720);
 }
 
-MainFrame::~MainFrame() = default;
-
-QAction *MainFrame::AddAction(const QString &name,
-                              const QString &text,
-                              const QString &prompt,
-                              const QString &icon)
+MainFrame::~MainFrame()
 {
-    auto *action = new QAction(text, this);
-    action->setStatusTip(prompt);
-    if (!icon.isEmpty())
-        action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(icon)));
-    actions_.insert(name, action);
-    return action;
+    // The document windows close as children after this part of the frame is gone; their
+    // activation signals must not reach it.
+    area_->disconnect(this);
+    toolBar_->disconnect(this);
 }
 
-void MainFrame::CreateActions()
+QAction *MainFrame::Action(CommandId id) const
 {
-    // File
-    auto *newAction = AddAction(QStringLiteral("new"),
-                                QStringLiteral("&New"),
-                                QStringLiteral("Create a new document"),
-                                QStringLiteral("new"));
-    newAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    newAction->setToolTip(QStringLiteral("New"));
-    connect(newAction, &QAction::triggered, this, [this] { NewDocument(); });
-    auto *open = AddAction(QStringLiteral("open"),
-                           QStringLiteral("&Open..."),
-                           QStringLiteral("Open an existing document"),
-                           QStringLiteral("open"));
-    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    open->setToolTip(QStringLiteral("Open"));
-    connect(open, &QAction::triggered, this, &MainFrame::Open);
-    auto *close = AddAction(QStringLiteral("close"),
-                            QStringLiteral("&Close"),
-                            QStringLiteral("Close the active document"));
-    connect(close, &QAction::triggered, this, [this] {
-        if (ChildFrame *child = ActiveChild())
-            child->close();
-    });
-    auto *save = AddAction(QStringLiteral("save"),
-                           QStringLiteral("&Save"),
-                           QStringLiteral("Save the active document"),
-                           QStringLiteral("save"));
-    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    save->setToolTip(QStringLiteral("Save"));
-    connect(save, &QAction::triggered, this, [this] {
+    return commands_->Action(id);
+}
+
+void MainFrame::RefreshCommands()
+{
+    commands_->Refresh();
+}
+
+void MainFrame::BindCommands()
+{
+    CommandSet &c = *commands_;
+    c.Bind(New, [this] { NewDocument(); });
+    c.Bind(Open, [this] { ChooseAndOpen(); });
+    c.Bind(Close, [this] { CloseActive(); });
+    c.Bind(Save, [this] {
         if (ChildFrame *child = ActiveChild(); child && child->Save())
             AddRecentFile(child->Path());
     });
-    auto *saveAs = AddAction(QStringLiteral("saveAs"),
-                             QStringLiteral("Save &As..."),
-                             QStringLiteral("Save the active document with a new name"));
-    connect(saveAs, &QAction::triggered, this, [this] {
-        if (ChildFrame *child = ActiveChild(); child && child->SaveAs())
-            AddRecentFile(child->Path());
+    c.Bind(SaveAs, [this] {
+        if (ChildFrame *child = ActiveChild())
+            child->SaveAs();
     });
-    // Printing comes with its own work; until then the commands are shown but disabled.
-    auto *print = AddAction(QStringLiteral("print"),
-                            QStringLiteral("&Print..."),
-                            QStringLiteral("Print the active document"),
-                            QStringLiteral("print"));
-    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    print->setToolTip(QStringLiteral("Print"));
-    AddAction(QStringLiteral("printPreview"),
-              QStringLiteral("Print Pre&view"),
-              QStringLiteral("Display full pages"));
-    AddAction(QStringLiteral("printSetup"),
-              QStringLiteral("P&rint Setup..."),
-              QStringLiteral("Change the printer and printing options"));
-    auto *fitPage = AddAction(QStringLiteral("fitPage"),
-                              QStringLiteral("Fit to page"),
-                              QStringLiteral("Shrink or stretch the document to fit on one "
-                                             "printed page"));
-    fitPage->setCheckable(true);
-    connect(
-        fitPage, &QAction::triggered, this, [] { AppOptions().FitPage = !AppOptions().FitPage; });
-    auto *exit = AddAction(QStringLiteral("exit"),
-                           QStringLiteral("E&xit"),
-                           QStringLiteral("Quit the application; prompts to save documents"));
-    connect(exit, &QAction::triggered, this, &QWidget::close);
+    c.Bind(FitPage, [] { AppOptions().FitPage = !AppOptions().FitPage; });
+    c.BindChecked(FitPage, [] { return AppOptions().FitPage; });
+    c.Bind(Exit, [this] { close(); });
 
-    // Edit: the clipboard commands come later and stay disabled until then.
-    auto *cut = AddAction(QStringLiteral("cut"),
-                          QStringLiteral("Cu&t"),
-                          QStringLiteral("Cut the selection and put it on the Clipboard"),
-                          QStringLiteral("cut"));
-    cut->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
-    cut->setToolTip(QStringLiteral("Cut"));
-    auto *copy = AddAction(QStringLiteral("copy"),
-                           QStringLiteral("&Copy"),
-                           QStringLiteral("Copy the selection and put it on the Clipboard"),
-                           QStringLiteral("copy"));
-    copy->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
-    copy->setToolTip(QStringLiteral("Copy"));
-    auto *paste = AddAction(QStringLiteral("paste"),
-                            QStringLiteral("&Paste"),
-                            QStringLiteral("Insert Clipboard contents"),
-                            QStringLiteral("paste"));
-    paste->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
-    paste->setToolTip(QStringLiteral("Paste"));
-    auto *del = AddAction(QStringLiteral("delete"),
-                          QStringLiteral("&Delete"),
-                          QStringLiteral("Delete the selected items"),
-                          QStringLiteral("delete"));
-    del->setShortcut(QKeySequence(Qt::Key_Delete));
-    del->setToolTip(QStringLiteral("Delete"));
-    connect(del, &QAction::triggered, this, [this] {
-        if (NorvaneView *view = ActiveView())
-            view->DeleteSelection();
+    c.Bind(Delete, [this] {
+        if (ChildFrame *child = ActiveChild()) {
+            child->View().DeleteSelection();
+            child->Session().SyncModified();
+        }
     });
-    auto *selectAll = AddAction(QStringLiteral("selectAll"),
-                                QStringLiteral("Select &All"),
-                                QStringLiteral("Select every shown item"));
-    selectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    connect(selectAll, &QAction::triggered, this, [this] {
+    c.Bind(SelectAll, [this] {
         if (NorvaneView *view = ActiveView())
             view->SelectAll();
     });
-    AddAction(QStringLiteral("copyDiagram"),
-              QStringLiteral("Copy Diagram"),
-              QStringLiteral("Copies the entire diagram to the clipboard"));
 
-    // View
-    auto *toolbarToggle = AddAction(QStringLiteral("toolbar"),
-                                    QStringLiteral("&Toolbar"),
-                                    QStringLiteral("Show or hide the toolbar"));
-    toolbarToggle->setCheckable(true);
-    toolbarToggle->setChecked(true);
-    auto *statusToggle = AddAction(QStringLiteral("statusBar"),
-                                   QStringLiteral("&Status Bar"),
-                                   QStringLiteral("Show or hide the status bar"));
-    statusToggle->setCheckable(true);
-    statusToggle->setChecked(true);
-    connect(statusToggle, &QAction::toggled, statusBar(), &QWidget::setVisible);
+    c.Bind(ToggleToolbar, [this] { toolBar_->setVisible(!toolBar_->isVisible()); });
+    c.BindChecked(ToggleToolbar, [this] { return !toolBar_->isHidden(); });
+    c.Bind(ToggleStatusBar, [this] { statusBar()->setVisible(statusBar()->isHidden()); });
+    c.BindChecked(ToggleStatusBar, [this] { return !statusBar()->isHidden(); });
     for (const DisplayToggle &toggle : displayToggles) {
-        auto *action = AddAction(
-            QLatin1String(toggle.name), QLatin1String(toggle.text), QLatin1String(toggle.prompt));
-        action->setCheckable(true);
         const auto setting = toggle.setting;
-        connect(action, &QAction::triggered, this, [this, setting] {
-            AppOptions().*setting = !(AppOptions().*setting);
-            RefreshViewChecks();
-            if (NorvaneView *view = ActiveView())
-                view->RequestSettledRepaint();
-        });
+        c.Bind(toggle.id, [this, setting] { ToggleSetting(setting); });
+        c.BindChecked(toggle.id, [setting] { return AppOptions().*setting; });
     }
-    auto *options = AddAction(QStringLiteral("options"),
-                              QStringLiteral("Options..."),
-                              QStringLiteral("Change the display and editing options"));
-    options->setShortcut(QKeySequence(Qt::Key_F2));
-    connect(options, &QAction::triggered, this, &MainFrame::ShowOptions);
-    auto *summary = AddAction(QStringLiteral("summary"),
-                              QStringLiteral("Diagram Summary..."),
-                              QStringLiteral("Display object comments and summary of diagram"),
-                              QStringLiteral("summary"));
-    summary->setToolTip(QStringLiteral("Summary"));
-    auto *check = AddAction(QStringLiteral("check"),
-                            QStringLiteral("Check Diagram..."),
-                            QStringLiteral("Perform consistency check on diagram"),
-                            QStringLiteral("check"));
-    check->setToolTip(QStringLiteral("Check Diagram"));
-    auto *justificationText = AddAction(QStringLiteral("justificationText"),
-                                        QStringLiteral("Design Justification Text..."),
-                                        QStringLiteral("Display text of design justifications"),
-                                        QStringLiteral("justification-text"));
-    justificationText->setToolTip(QStringLiteral("Design Justification Text"));
+    c.Bind(EditOptions, [this] { ShowOptions(); });
 
-    // Insert: the editors come later.
-    struct Insert
-    {
-        const char *name, *text, *menuPrompt, *icon, *tip, *toolPrompt;
-        QKeySequence key;
-    };
-    const Insert inserts[] = {
-        {"insertEntity",
-         "&Entities...",
-         "Entity dialog box",
-         "entity",
-         "Entity",
-         "Insert entities",
-         QKeySequence(Qt::SHIFT | Qt::Key_E)},
-        {"insertAttribute",
-         "&Attributes...",
-         "Attribute dialog box",
-         "attribute",
-         "Attribute",
-         "Insert attributes",
-         QKeySequence(Qt::SHIFT | Qt::Key_A)},
-        {"insertRelationship",
-         "&Relationships...",
-         "Relationship dialog box",
-         "relationship",
-         "Relationship",
-         "Insert relationships",
-         QKeySequence(Qt::SHIFT | Qt::Key_R)},
-        // The menu has always shown Shift+D for notes, so that is the key bound.
-        {"insertNote",
-         "&Diagram Notes...",
-         "Label dialog box",
-         "note",
-         "Diagram Notes",
-         "Insert diagram notes",
-         QKeySequence(Qt::SHIFT | Qt::Key_D)},
-        {"insertJustification",
-         "Design &Justifications...",
-         "Design Justification dialog box",
-         "justification",
-         "Design Justification",
-         "Insert design justification",
-         QKeySequence(Qt::SHIFT | Qt::Key_J)},
-    };
-    for (const Insert &insert : inserts) {
-        auto *menuAction = AddAction(QLatin1String(insert.name),
-                                     QLatin1String(insert.text),
-                                     QLatin1String(insert.menuPrompt));
-        menuAction->setShortcut(insert.key);
-        auto *toolAction = AddAction(QLatin1String(insert.name) + QStringLiteral("Tool"),
-                                     QLatin1String(insert.tip),
-                                     QLatin1String(insert.toolPrompt),
-                                     QLatin1String(insert.icon));
-        toolAction->setToolTip(QLatin1String(insert.tip));
-    }
+    // Which mode is in force shows even before the modes can be switched.
+    c.BindChecked(SelectMode, [] { return NorvaneApp::Instance().editMode == EditMode::Select; });
+    c.BindChecked(ConnectMode, [] { return NorvaneApp::Instance().editMode == EditMode::Connect; });
 
-    // Mode: the gestures come later; the buttons show the mode meanwhile.
-    auto *selectMode = AddAction(QStringLiteral("selectMode"),
-                                 QStringLiteral("&Select Mode"),
-                                 QStringLiteral("Select Mode"),
-                                 QStringLiteral("select"));
-    selectMode->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_S));
-    selectMode->setCheckable(true);
-    selectMode->setToolTip(QStringLiteral("Select Mode"));
-    auto *connectMode = AddAction(QStringLiteral("connectMode"),
-                                  QStringLiteral("&Connect Mode"),
-                                  QStringLiteral("Connect Mode"),
-                                  QStringLiteral("connect"));
-    connectMode->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_C));
-    connectMode->setCheckable(true);
-    connectMode->setToolTip(QStringLiteral("Connect Mode"));
+    c.Bind(Cascade, [this] { area_->cascadeSubWindows(); });
+    c.Bind(Tile, [this] { area_->tileSubWindows(); });
 
-    // Window
-    auto *cascade = AddAction(QStringLiteral("cascade"),
-                              QStringLiteral("&Cascade"),
-                              QStringLiteral("Arrange windows so they overlap"));
-    connect(cascade, &QAction::triggered, area_, &QMdiArea::cascadeSubWindows);
-    auto *tile = AddAction(QStringLiteral("tile"),
-                           QStringLiteral("&Tile"),
-                           QStringLiteral("Arrange windows as non-overlapping tiles"));
-    connect(tile, &QAction::triggered, area_, &QMdiArea::tileSubWindows);
-    AddAction(QStringLiteral("arrangeIcons"),
-              QStringLiteral("&Arrange Icons"),
-              QStringLiteral("Arrange icons at the bottom of the window"));
-
-    // Help
-    auto *about = AddAction(QStringLiteral("about"),
-                            QStringLiteral("&About Norvane..."),
-                            QStringLiteral("Display program information, version number and "
-                                           "copyright"));
-    connect(about, &QAction::triggered, this, &MainFrame::ShowAbout);
-    auto *help = AddAction(
-        QStringLiteral("help"), QStringLiteral("&Help..."), QStringLiteral("List Help topics"));
-    help->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(help, &QAction::triggered, this, &MainFrame::ShowHelp);
-
-    for (QAction *action : actions_)
-        addAction(action); // shortcuts work while the menu bar shows fewer menus
+    c.Bind(About, [this] {
+        AboutDialog dialog(this);
+        dialog.exec();
+    });
+    c.Bind(Help, [this] { HelpWindow::ShowContents(this); });
 }
 
 void MainFrame::BuildMenus()
 {
-    const bool hasDocument = ActiveChild() != nullptr;
     QMenuBar *bar = menuBar();
-    const auto oldMenus = bar->findChildren<QMenu *>(Qt::FindDirectChildrenOnly);
-    bar->clear();
-    qDeleteAll(oldMenus);
-    auto add = [this](QMenu *menu, std::initializer_list<const char *> names) {
-        for (const char *name : names) {
-            if (*name == '\0')
+    auto build = [this, bar](const MenuLayout &layout) {
+        QMenu *menu = bar->addMenu(QString::fromUtf8(layout.title));
+        for (const CommandId id : layout.items) {
+            if (id == separator) {
                 menu->addSeparator();
-            else
-                menu->addAction(Action(QLatin1String(name)));
+            } else if (id == recentFiles) {
+                for (QAction *action : recentFiles_)
+                    menu->addAction(action);
+                menu->addSeparator();
+            } else {
+                menu->addAction(Action(id));
+            }
         }
+        // Check marks and enabled states are current whenever a menu opens.
+        connect(menu, &QMenu::aboutToShow, this, &MainFrame::RefreshCommands);
+        return menu;
     };
+    // Both bars are made once and only shown or hidden: a menu must never be destroyed while
+    // one of its own commands (Close, New, Exit) is still being handled.
+    for (const MenuLayout &layout : emptyMenuBar)
+        emptyMenus_ << build(layout);
+    for (const MenuLayout &layout : documentMenuBar)
+        documentMenus_ << build(layout);
+    QMenu *window = documentMenus_[5];
+    connect(window, &QMenu::aboutToShow, this, [this, window] { FillWindowList(window); });
+}
 
-    QMenu *file = bar->addMenu(QStringLiteral("&File"));
-    if (hasDocument) {
-        add(file,
-            {"new",
-             "open",
-             "close",
-             "save",
-             "saveAs",
-             "",
-             "print",
-             "printPreview",
-             "printSetup",
-             "fitPage",
-             ""});
-    } else {
-        add(file, {"new", "open", "", "printSetup", ""});
+void MainFrame::FillWindowList(QMenu *menu)
+{
+    // Safe to replace here: while a menu is about to show, none of its actions is running.
+    for (QAction *action : std::as_const(windowList_)) {
+        menu->removeAction(action);
+        action->deleteLater();
     }
-    FillRecentFiles(file);
-    add(file, {"exit"});
-    connect(file, &QMenu::aboutToShow, this, &MainFrame::RefreshFileChecks);
-
-    if (hasDocument) {
-        QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
-        add(edit, {"cut", "copy", "paste", "delete", "", "selectAll", "", "copyDiagram"});
+    windowList_.clear();
+    const QList<QMdiSubWindow *> windows = area_->subWindowList();
+    if (windows.isEmpty())
+        return;
+    windowList_ << menu->addSeparator();
+    auto *group = new QActionGroup(menu);
+    for (int i = 0; i < windows.size(); ++i) {
+        auto *child = qobject_cast<ChildFrame *>(windows[i]);
+        if (!child)
+            continue;
+        QString title = child->Title();
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        const QString text = i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(title)
+                                   : QStringLiteral("%1 %2").arg(i + 1).arg(title);
+        QAction *action = menu->addAction(text);
+        action->setCheckable(true);
+        action->setChecked(child == ActiveChild());
+        action->setStatusTip(QStringLiteral("Activate this window"));
+        group->addAction(action);
+        QPointer<ChildFrame> target(child);
+        connect(action, &QAction::triggered, this, [this, target] {
+            if (target)
+                area_->setActiveSubWindow(target);
+        });
+        windowList_ << action;
     }
-
-    QMenu *view = bar->addMenu(QStringLiteral("&View"));
-    add(view, {"toolbar", "statusBar"});
-    if (hasDocument) {
-        view->addSeparator();
-        for (const DisplayToggle &toggle : displayToggles)
-            view->addAction(Action(QLatin1String(toggle.name)));
-        add(view, {"", "options", "", "summary", "check", "justificationText"});
-        connect(view, &QMenu::aboutToShow, this, &MainFrame::RefreshViewChecks);
-
-        QMenu *insert = bar->addMenu(QStringLiteral("&Insert"));
-        add(insert,
-            {"insertEntity",
-             "insertAttribute",
-             "insertRelationship",
-             "insertNote",
-             "insertJustification"});
-        QMenu *mode = bar->addMenu(QStringLiteral("&Mode"));
-        add(mode, {"selectMode", "connectMode"});
-        QMenu *window = bar->addMenu(QStringLiteral("&Window"));
-        add(window, {"cascade", "tile", "arrangeIcons"});
-    }
-    QMenu *helpMenu = bar->addMenu(QStringLiteral("&Help"));
-    add(helpMenu, {"about", "help"});
 }
 
 void MainFrame::BuildToolBar()
@@ -427,108 +324,45 @@ void MainFrame::BuildToolBar()
     toolBar_->setObjectName(QStringLiteral("toolbar"));
     toolBar_->setIconSize(QSize(16, 16));
     toolBar_->setMovable(false);
-    const char *buttons[] = {"new",
-                             "open",
-                             "save",
-                             "",
-                             "cut",
-                             "copy",
-                             "paste",
-                             "delete",
-                             "",
-                             "print",
-                             "",
-                             "insertEntityTool",
-                             "insertAttributeTool",
-                             "insertRelationshipTool",
-                             "insertNoteTool",
-                             "insertJustificationTool",
-                             "",
-                             "selectMode",
-                             "connectMode",
-                             "",
-                             "check",
-                             "summary",
-                             "justificationText"};
-    for (const char *name : buttons) {
-        if (*name == '\0')
+    for (const CommandId id : toolBarButtons) {
+        if (id == separator)
             toolBar_->addSeparator();
         else
-            toolBar_->addAction(Action(QLatin1String(name)));
+            toolBar_->addAction(Action(id));
     }
-    connect(Action(QStringLiteral("toolbar")), &QAction::toggled, toolBar_, &QWidget::setVisible);
+    // The tool bar area's own context menu can hide the bar too.
+    connect(toolBar_, &QToolBar::visibilityChanged, this, &MainFrame::RefreshCommands);
 }
 
-void MainFrame::UpdateCommandStates()
+void MainFrame::BuildStatusBar()
 {
-    const bool hasDocument = ActiveChild() != nullptr;
-    if (hasDocument != hadDocument_) {
-        hadDocument_ = hasDocument;
-        BuildMenus();
-    }
-    for (const char *name : {"close",
-                             "save",
-                             "saveAs",
-                             "fitPage",
-                             "delete",
-                             "selectAll",
-                             "options",
-                             "cascade",
-                             "tile"}) {
-        Action(QLatin1String(name))->setEnabled(hasDocument);
-    }
-    for (const DisplayToggle &toggle : displayToggles)
-        Action(QLatin1String(toggle.name))->setEnabled(hasDocument);
-    // Commands whose features are not built yet.
-    for (const char *name : {"print",
-                             "printPreview",
-                             "printSetup",
-                             "cut",
-                             "copy",
-                             "paste",
-                             "copyDiagram",
-                             "summary",
-                             "check",
-                             "justificationText",
-                             "insertEntity",
-                             "insertAttribute",
-                             "insertRelationship",
-                             "insertNote",
-                             "insertJustification",
-                             "insertEntityTool",
-                             "insertAttributeTool",
-                             "insertRelationshipTool",
-                             "insertNoteTool",
-                             "insertJustificationTool",
-                             "selectMode",
-                             "connectMode",
-                             "arrangeIcons"}) {
-        Action(QLatin1String(name))->setEnabled(false);
-    }
-    RefreshViewChecks();
-    RefreshFileChecks();
-    if (ChildFrame *child = ActiveChild())
-        setWindowTitle(QStringLiteral("Norvane - ") + child->Title());
-    else
-        setWindowTitle(QStringLiteral("Norvane"));
+    statusBar()->addPermanentWidget(new LockIndicators(statusBar()));
+    statusBar()->showMessage(QStringLiteral("Ready"));
 }
 
-void MainFrame::RefreshViewChecks()
+bool MainFrame::event(QEvent *event)
 {
-    for (const DisplayToggle &toggle : displayToggles)
-        Action(QLatin1String(toggle.name))->setChecked(AppOptions().*toggle.setting);
+    // The bar says "Ready" whenever no prompt is shown, not only at start.
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent *>(event)->tip();
+        statusBar()->showMessage(tip.isEmpty() ? QStringLiteral("Ready") : tip);
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
-void MainFrame::RefreshFileChecks()
+void MainFrame::ActiveWindowChanged()
 {
-    Action(QStringLiteral("fitPage"))->setChecked(AppOptions().FitPage);
+    ShowMenusFor(ActiveChild() != nullptr);
+    RefreshCommands();
 }
 
-void MainFrame::UpdateModeButtons()
+void MainFrame::ShowMenusFor(bool hasDocument)
 {
-    const bool select = NorvaneApp::Instance().editMode == EditMode::Select;
-    Action(QStringLiteral("selectMode"))->setChecked(select);
-    Action(QStringLiteral("connectMode"))->setChecked(!select);
+    for (QMenu *menu : std::as_const(emptyMenus_))
+        menu->menuAction()->setVisible(!hasDocument);
+    for (QMenu *menu : std::as_const(documentMenus_))
+        menu->menuAction()->setVisible(hasDocument);
 }
 
 ChildFrame *MainFrame::ActiveChild() const
@@ -548,8 +382,10 @@ ChildFrame *MainFrame::NewDocument()
                                  QString(),
                                  QStringLiteral("ERD%1").arg(++newDocumentCounter_));
     area_->addSubWindow(child);
+    // Restoring a maximized window returns it to this size.
+    child->resize(child->sizeHint());
     child->showMaximized();
-    UpdateCommandStates();
+    ActiveWindowChanged();
     return child;
 }
 
@@ -571,16 +407,17 @@ ChildFrame *MainFrame::OpenFile(const QString &path)
         QMessageBox::warning(this, QStringLiteral("Norvane"), error);
         return nullptr;
     }
-    auto *child = new ChildFrame(std::move(doc), path, QFileInfo(path).fileName());
+    auto *child = new ChildFrame(std::move(doc), path, QString());
     connect(child, &ChildFrame::savedAs, this, &MainFrame::AddRecentFile);
     area_->addSubWindow(child);
+    child->resize(child->sizeHint());
     child->showMaximized();
     AddRecentFile(path);
-    UpdateCommandStates();
+    ActiveWindowChanged();
     return child;
 }
 
-void MainFrame::Open()
+void MainFrame::ChooseAndOpen()
 {
     const QString path
         = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), QString(), fileFilter);
@@ -588,61 +425,100 @@ void MainFrame::Open()
         OpenFile(path);
 }
 
+void MainFrame::OpenRecentFile(const QString &path)
+{
+    if (OpenFile(path) || QFileInfo::exists(path))
+        return;
+    const auto answer = QMessageBox::question(
+        this,
+        QStringLiteral("Norvane"),
+        QStringLiteral("\"%1\" no longer exists.\nRemove it from the list of recent files?")
+            .arg(QDir::toNativeSeparators(path)),
+        QMessageBox::Yes | QMessageBox::No,
+        QMessageBox::Yes);
+    if (answer == QMessageBox::Yes)
+        RemoveRecentFile(path);
+}
+
+void MainFrame::CloseActive()
+{
+    if (ChildFrame *child = ActiveChild())
+        child->close();
+}
+
 void MainFrame::AddRecentFile(const QString &path)
 {
     if (path.isEmpty())
         return;
     auto settings = Settings();
-    QStringList files = settings->value(QStringLiteral("Recent File List")).toStringList();
+    QStringList files = settings->value(recentFileKey).toStringList();
     const QString absolute = QFileInfo(path).absoluteFilePath();
     files.removeAll(absolute);
     files.prepend(absolute);
     while (files.size() > RecentFileCount)
         files.removeLast();
-    settings->setValue(QStringLiteral("Recent File List"), files);
-    BuildMenus();
+    settings->setValue(recentFileKey, files);
+    RefreshRecentFiles();
 }
 
-void MainFrame::FillRecentFiles(QMenu *menu)
+void MainFrame::RemoveRecentFile(const QString &path)
 {
-    const QStringList files = Settings()->value(QStringLiteral("Recent File List")).toStringList();
-    for (int i = 0; i < files.size() && i < RecentFileCount; ++i) {
-        const QString path = files[i];
-        QAction *action
-            = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
-        action->setStatusTip(path);
-        connect(action, &QAction::triggered, this, [this, path] { OpenFile(path); });
+    auto settings = Settings();
+    QStringList files = settings->value(recentFileKey).toStringList();
+    files.removeAll(path);
+    settings->setValue(recentFileKey, files);
+    RefreshRecentFiles();
+}
+
+void MainFrame::RefreshRecentFiles()
+{
+    const QStringList files = Settings()->value(recentFileKey).toStringList();
+    for (int i = 0; i < RecentFileCount; ++i) {
+        QAction *action = recentFiles_[static_cast<size_t>(i)];
+        const bool used = i < files.size();
+        action->setVisible(used);
+        if (!used)
+            continue;
+        QString name = QFileInfo(files[i]).fileName();
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        action->setStatusTip(QDir::toNativeSeparators(files[i]));
+        action->setData(files[i]);
     }
-    if (!files.isEmpty())
-        menu->addSeparator();
 }
 
 void MainFrame::ShowOptions()
 {
     OptionsDialog dialog(this);
     dialog.exec();
-    RefreshViewChecks();
     if (NorvaneView *view = ActiveView())
         view->RequestSettledRepaint();
 }
 
-void MainFrame::ShowAbout()
+void MainFrame::ToggleSetting(bool Options::*setting)
 {
-    AboutDialog dialog(this);
-    dialog.exec();
-}
-
-void MainFrame::ShowHelp()
-{
-    HelpWindow::ShowContents(this);
+    AppOptions().*setting = !(AppOptions().*setting);
+    if (NorvaneView *view = ActiveView())
+        view->RequestSettledRepaint();
 }
 
 void MainFrame::closeEvent(QCloseEvent *event)
 {
-    area_->closeAllSubWindows();
-    if (!area_->subWindowList().isEmpty()) {
-        event->ignore();
-        return;
+    // Every modified document is asked about before any window closes, so a Cancel at the
+    // last question still leaves every document open and unchanged.
+    const QList<QMdiSubWindow *> windows = area_->subWindowList();
+    for (QMdiSubWindow *window : windows) {
+        auto *child = qobject_cast<ChildFrame *>(window);
+        if (child && !child->MaySave()) {
+            event->ignore();
+            return;
+        }
+    }
+    for (QMdiSubWindow *window : windows) {
+        if (auto *child = qobject_cast<ChildFrame *>(window))
+            child->CloseAsked();
+        else
+            window->close();
     }
     QMainWindow::closeEvent(event);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
-#include <QHash>
+#include "CommandId.h"
+
 #include <QMainWindow>
+
+#include <array>
 
 class QAction;
 class QMdiArea;
@@ -11,6 +14,8 @@ class QToolBar;
 namespace norvane {
 
 class ChildFrame;
+struct Options;
+class CommandSet;
 class NorvaneView;
 
 // The main window: document windows in an MDI area, the menus, the toolbar and the status bar.
@@ -25,45 +30,49 @@ public:
     MainFrame();
     ~MainFrame() override;
 
-    // Opens path in a new document window; on failure shows the file-format message and opens
-    // nothing. Returns the window or null.
+    // Opens path in a new document window; on failure tells why and opens nothing. Returns the
+    // window or null.
     ChildFrame *OpenFile(const QString &path);
     ChildFrame *NewDocument();
     ChildFrame *ActiveChild() const;
     NorvaneView *ActiveView() const;
     QMdiArea *Area() const { return area_; }
+    QToolBar *ToolBar() const { return toolBar_; }
 
-    // An action by its command name ("new", "showEntities", ...).
-    QAction *Action(const QString &name) const { return actions_.value(name); }
-    // Check marks follow the settings; each menu refreshes them when it opens.
-    void RefreshViewChecks();
-    void RefreshFileChecks();
-    void UpdateModeButtons();
+    QAction *Action(CommandId id) const;
+    CommandSet &Commands() const { return *commands_; }
+    // Enabled states and check marks follow the application's state.
+    void RefreshCommands();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
-    QAction *AddAction(const QString &name,
-                       const QString &text,
-                       const QString &prompt,
-                       const QString &icon = {});
-    void CreateActions();
+    void BindCommands();
     void BuildMenus();
     void BuildToolBar();
-    void UpdateCommandStates();
+    void BuildStatusBar();
+    void ActiveWindowChanged();
+    void ShowMenusFor(bool hasDocument);
     void AddRecentFile(const QString &path);
-    void FillRecentFiles(QMenu *menu);
-    void Open();
-    void ShowAbout();
-    void ShowHelp();
+    void RemoveRecentFile(const QString &path);
+    void RefreshRecentFiles();
+    void OpenRecentFile(const QString &path);
+    void FillWindowList(QMenu *menu);
+    void ChooseAndOpen();
+    void CloseActive();
     void ShowOptions();
+    void ToggleSetting(bool Options::*setting);
 
     QMdiArea *area_;
+    CommandSet *commands_;
     QToolBar *toolBar_ = nullptr;
-    QHash<QString, QAction *> actions_;
+    QList<QMenu *> documentMenus_;
+    QList<QMenu *> emptyMenus_;
+    std::array<QAction *, RecentFileCount> recentFiles_{};
+    QList<QAction *> windowList_;
     int newDocumentCounter_ = 0;
-    bool hadDocument_ = true;
 };
 
 } // namespace norvane

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -62,7 +64,28 @@ void SplashWindow::Hide()
 void SplashWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_.scaled(size()));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    picture_.render(&painter, QRectF(rect()));
+    // The texts are drawn here rather than in the picture so that they use fonts that exist
+    // and always fit: each shrinks until it does.
+    const QRect textArea(120, 0, width() - 128, height());
+    auto fitted = [&painter, &textArea](const QString &text, int pixelSize, bool bold) {
+        QFont font(QStringLiteral("Arial"));
+        font.setBold(bold);
+        font.setPixelSize(pixelSize);
+        while (pixelSize > 6 && QFontMetrics(font).horizontalAdvance(text) > textArea.width())
+            font.setPixelSize(--pixelSize);
+        painter.setFont(font);
+    };
+    const QString title = QStringLiteral("Norvane");
+    const QString subtitle = QStringLiteral("Version " NORVANE_VERSION " - ER diagram editor");
+    painter.setPen(Qt::white);
+    fitted(title, 40, true);
+    painter.drawText(textArea.left(), 62, title);
+    painter.setPen(QColor(0xdc, 0xe6, 0xf5));
+    fitted(subtitle, 15, false);
+    painter.drawText(textArea.left() + 2, 90, subtitle);
 }
 
 bool SplashWindow::eventFilter(QObject *, QEvent *event)

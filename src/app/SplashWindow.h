@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QSvgRenderer>
 #include <QWidget>
 
 namespace norvane {
@@ -27,7 +27,7 @@ private:
     ~SplashWindow() override;
     void Hide();
 
-    QPixmap picture_;
+    QSvgRenderer picture_;
 };
 
 } // namespace norvane

@@ -73,7 +73,7 @@ int main(int argc, char *argv[])
         QSettings settings;
         norvane::NorvaneApp::ReadSettings(settings);
     }
-    frame.RefreshViewChecks();
+    frame.RefreshCommands();
     const int status = app.exec();
     QSettings settings;
     norvane::NorvaneApp::WriteSettings(settings);

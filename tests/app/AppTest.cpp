@@ -1,6 +1,8 @@
-#include "ModelFixture.h"
+#include "AppFixture.h"
 #include "SampleDiagram.h"
+#include "app/AboutDialog.h"
 #include "app/ChildFrame.h"
+#include "app/CommandSet.h"
 #include "app/MainFrame.h"
 #include "app/NorvaneApp.h"
 #include "app/SplashWindow.h"
@@ -12,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -24,7 +27,9 @@
 namespace norvane::test {
 namespace {
 
-class AppTest : public ModelFixture
+using enum CommandId;
+
+class AppTest : public AppFixture
 {
 protected:
     // Answers the next modal message box with its default button, and remembers its text.
@@ -127,7 +132,7 @@ TEST_F(AppTest, DisplayTogglesHideItemsAndFlipCheckMarks)
 {
     MainFrame frame;
     ChildFrame *child = OpenSample(frame);
-    QAction *entities = frame.Action(QStringLiteral("showEntities"));
+    QAction *entities = frame.Action(ShowEntities);
     ASSERT_TRUE(entities->isEnabled());
     EXPECT_TRUE(entities->isChecked());
     entities->trigger();
@@ -139,11 +144,10 @@ TEST_F(AppTest, DisplayTogglesHideItemsAndFlipCheckMarks)
     EXPECT_FALSE(student->selected);
 
     AppOptions().ShowDJs = false; // as the Options dialog would
-    frame.RefreshViewChecks();
-    EXPECT_FALSE(frame.Action(QStringLiteral("showDJs"))->isChecked());
     AppOptions().FitPage = false;
-    frame.RefreshFileChecks();
-    EXPECT_FALSE(frame.Action(QStringLiteral("fitPage"))->isChecked());
+    frame.RefreshCommands();
+    EXPECT_FALSE(frame.Action(ShowDJs)->isChecked());
+    EXPECT_FALSE(frame.Action(FitPage)->isChecked());
 }
 
 TEST_F(AppTest, UnreadableFileOpensNoWindow)
@@ -164,26 +168,18 @@ TEST_F(AppTest, UnreadableFileOpensNoWindow)
 TEST_F(AppTest, NewDocumentsAreNamedAndMaximized)
 {
     MainFrame frame;
-    EXPECT_EQ(frame.Action(QStringLiteral("close"))->isEnabled(), false);
+    EXPECT_EQ(frame.Action(Close)->isEnabled(), false);
     ChildFrame *first = frame.NewDocument();
     ChildFrame *second = frame.NewDocument();
     EXPECT_EQ(first->Title(), QStringLiteral("ERD1"));
     EXPECT_EQ(second->Title(), QStringLiteral("ERD2"));
     EXPECT_TRUE(second->isMaximized());
-    EXPECT_TRUE(frame.Action(QStringLiteral("close"))->isEnabled());
-    // Features still to come are shown but disabled.
-    EXPECT_FALSE(frame.Action(QStringLiteral("copy"))->isEnabled());
-    EXPECT_FALSE(frame.Action(QStringLiteral("insertEntity"))->isEnabled());
+    EXPECT_TRUE(frame.Action(Close)->isEnabled());
 }
 
 TEST_F(AppTest, MenuBarDependsOnWhetherADocumentIsOpen)
 {
-    auto titles = [](const MainFrame &frame) {
-        QStringList list;
-        for (const QAction *action : frame.menuBar()->actions())
-            list << action->text();
-        return list;
-    };
+    const auto titles = &AppFixture::MenuTitles;
     MainFrame frame;
     EXPECT_EQ(
         titles(frame),
@@ -243,17 +239,56 @@ TEST_F(AppTest, FirstClickOnlyHidesTheSplash)
 {
     MainFrame frame;
     frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-    SplashWindow::ShowSplashScreen(&frame);
-    ASSERT_NE(SplashWindow::Current(), nullptr);
-    bool reached = false;
-    QAction *probe = frame.Action(QStringLiteral("help"));
-    QObject::connect(probe, &QAction::triggered, [&reached] { reached = true; });
-    // A key that would open a dialog only hides the splash.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    int helpAsked = 0;
+    QObject::connect(frame.Action(Help), &QAction::triggered, [&helpAsked] { ++helpAsked; });
+    int pressesSeen = 0;
+    class PressCounter : public QObject
+    {
+    public:
+        explicit PressCounter(int &count)
+            : count_(count)
+        {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::MouseButtonPress)
+                ++count_;
+            return false;
+        }
+
+    private:
+        int &count_;
+    } counter(pressesSeen);
+    frame.centralWidget()->installEventFilter(&counter);
+
+    // Without the splash the key and the click both arrive.
     QTest::keyClick(&frame, Qt::Key_F1);
     QTest::mouseClick(frame.centralWidget(), Qt::LeftButton);
-    EXPECT_FALSE(reached);
+    ASSERT_EQ(helpAsked, 1);
+    ASSERT_EQ(pressesSeen, 1);
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+
+    SplashWindow::ShowSplashScreen(&frame);
+    ASSERT_NE(SplashWindow::Current(), nullptr);
+    QTest::keyClick(&frame, Qt::Key_F1);
+    EXPECT_EQ(helpAsked, 1);
     QTRY_COMPARE(SplashWindow::Current(), static_cast<SplashWindow *>(nullptr));
+    SplashWindow::ShowSplashScreen(&frame);
+    QTest::mouseClick(frame.centralWidget(), Qt::LeftButton);
+    EXPECT_EQ(pressesSeen, 1);
+    QTRY_COMPARE(SplashWindow::Current(), static_cast<SplashWindow *>(nullptr));
+}
+
+TEST_F(AppTest, AboutShowsTheProgramVersion)
+{
+    AboutDialog dialog;
+    QStringList texts;
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        texts << label->text();
+    EXPECT_TRUE(texts.join(QLatin1Char('\n'))
+                    .contains(QStringLiteral("Norvane Version " NORVANE_TEST_VERSION "\n")))
+        << texts.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(AppTest, SplashGoesByItself)

@@ -36,9 +36,9 @@ int main(int argc, char *argv[])
             status = 1;
         // The View menu, opened under its title as the user would see it.
         for (QAction *action : frame.menuBar()->actions()) {
-            if (action->text() == QStringLiteral("&View")) {
+            if (action->isVisible() && action->text() == QStringLiteral("&View")) {
                 QMenu *menu = action->menu();
-                frame.RefreshViewChecks();
+                frame.RefreshCommands();
                 menu->popup(
                     frame.mapToGlobal(frame.menuBar()->actionGeometry(action).bottomLeft()));
                 QApplication::processEvents();

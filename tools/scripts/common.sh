@@ -3,7 +3,7 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-liberation2 xvfb xauth)
+          libbenchmark-dev libx11-dev fonts-liberation2 xvfb xauth)
 
 install_missing() {
     local missing=()
@@ -26,6 +26,9 @@ install_missing() {
 build() {
     local dir="$1"
     shift
-    cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
+    # Warnings stop the build only where asked (continuous integration): a user's newer
+    # compiler may warn about what ours does not.
+    cmake -S "$ROOT" -B "$dir" -G Ninja \
+        -DNORVANE_WARNINGS_AS_ERRORS="${NORVANE_WARNINGS_AS_ERRORS:-OFF}" "$@"
     cmake --build "$dir"
 }
