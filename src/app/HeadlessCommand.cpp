@@ -55,11 +55,15 @@ void SetUp(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
         QStringLiteral("Norvane, an editor for Entity-Relationship diagrams.\n\n"
-                       "Without options, opens FILE in the editor. The report options write the "
+                       "Without options, opens each FILE in the editor, where Qt's own options "
+                       "such as -platform and -stylesheet apply. The report options write the "
                        "report to standard output and need no display.\n"
                        "Exit status: 0 success (for --check: nothing found), 1 --check found "
                        "errors, 2 FILE cannot be loaded, 64 usage error, 73 OUT or standard "
                        "output cannot be written."));
+    // Qt's own options are single words after one dash (-platform, -reverse); read as letters
+    // they would look like -h or -v.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({checkOption,
@@ -75,7 +79,9 @@ void SetUp(QCommandLineParser &parser)
                       QStringLiteral("Load FILE and store it to OUT.erd as loaded, or write its "
                                      "picture to OUT.png or OUT.svg."),
                       QStringLiteral("FILE")});
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Diagram to open (.erd)."));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("Diagrams to open (.erd)."),
+                                 QStringLiteral("[FILE...]"));
     parser.addPositionalArgument(QStringLiteral("OUT"),
                                  QStringLiteral("With --export: the file to write."),
                                  QStringLiteral("[OUT]"));
@@ -116,11 +122,20 @@ bool HeadlessCommand::NeedsPainting(const QStringList &arguments)
 
 bool HeadlessCommand::IsHeadless(const QStringList &arguments)
 {
-    // Usage errors, help and version are answered on the terminal too.
     QCommandLineParser parser;
     SetUp(parser);
-    if (!parser.parse(arguments))
-        return true;
+    if (!parser.parse(arguments)) {
+        // An unknown option after two dashes is no option of Qt's but a mistyped one of ours,
+        // answered on the terminal; after one dash it may be Qt's, which the window takes.
+        for (const QString &name : parser.unknownOptionNames()) {
+            const QString option = QStringLiteral("--") + name;
+            for (const QString &argument : arguments) {
+                if (argument == option || argument.startsWith(option + QLatin1Char('=')))
+                    return true;
+            }
+        }
+    }
+    // Help and version are answered on the terminal too.
     for (const QString &name : {checkOption,
                                 summaryOption,
                                 justificationsOption,
@@ -131,7 +146,18 @@ bool HeadlessCommand::IsHeadless(const QStringList &arguments)
         if (parser.isSet(name))
             return true;
     }
-    return parser.positionalArguments().size() > 1;
+    return false;
+}
+
+std::optional<QStringList> HeadlessCommand::FilesToOpen(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    SetUp(parser);
+    if (!parser.parse(arguments)) {
+        ReportUsageError(parser, parser.errorText());
+        return std::nullopt;
+    }
+    return parser.positionalArguments();
 }
 
 int HeadlessCommand::Run(const QStringList &arguments)
@@ -153,8 +179,6 @@ int HeadlessCommand::Run(const QStringList &arguments)
         if (parser.isSet(name))
             chosen << name;
     }
-    if (chosen.isEmpty() && parser.positionalArguments().size() > 1)
-        return ReportUsageError(parser, QStringLiteral("Give one FILE to open."));
     if (chosen.size() != 1)
         return ReportUsageError(parser,
                                 QStringLiteral("Choose one of --check, --summary, "

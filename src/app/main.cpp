@@ -5,11 +5,10 @@
 #include "platform/qt/DiagramFileIO.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QSettings>
-#include <QTimer>
 
 #include <csignal>
+#include <optional>
 
 namespace {
 
@@ -58,16 +57,20 @@ int main(int argc, char *argv[])
     if (norvane::HeadlessCommand::IsHeadless(arguments))
         return RunHeadless(argc, argv, arguments);
 
+    // Constructed first, so that it takes out of argv the options that are Qt's.
     QApplication app(argc, argv);
     Describe();
+    const std::optional<QStringList> files
+        = norvane::HeadlessCommand::FilesToOpen(Arguments(argc, argv));
+    if (!files)
+        return norvane::HeadlessCommand::UsageError;
     norvane::NorvaneApp norvaneApp;
 
     norvane::MainFrame frame;
     norvane::SplashWindow::ShowSplashScreen(&frame);
-    // The application has taken out the options that were its own.
-    const QStringList files = Arguments(argc, argv).mid(1);
-    if (!files.isEmpty() && !frame.OpenFile(files.front()))
-        return 1;
+    // A file that cannot be opened shows why and leaves the others and the program running.
+    for (const QString &file : *files)
+        frame.OpenFile(file);
     frame.show();
     {
         QSettings settings;
