@@ -37,7 +37,13 @@ public:
     int32_t NextEntityNumber() override { return ++entityCount; }
     int32_t NextRelationshipNumber() override { return ++relationshipCount; }
     int32_t NextLabelNumber() override { return ++labelCount; }
-    int32_t NextJustificationNumber() override { return ++lastJustificationNumber; }
+    // A file may carry the largest number; the next one then repeats it rather than overflow.
+    int32_t NextJustificationNumber() override
+    {
+        if (lastJustificationNumber < INT32_MAX)
+            ++lastJustificationNumber;
+        return lastJustificationNumber;
+    }
     DiagramObject *FindObject(int32_t id) const override;
     Entity *FindEntity(int32_t id) const override;
     Attribute *FindAttribute(int32_t id) const override;

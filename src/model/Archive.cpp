@@ -1,5 +1,7 @@
 #include "Archive.h"
 
+#include "platform/geometry.h"
+
 namespace norvane {
 
 Archive::Archive()
@@ -53,6 +55,11 @@ int32_t Archive::ReadInt()
         bits |= static_cast<uint32_t>(static_cast<unsigned char>(input_[offset_ + i])) << (8 * i);
     offset_ += 4;
     return static_cast<int32_t>(bits);
+}
+
+int32_t Archive::ReadCoordinate()
+{
+    return ClampCoordinate(ReadInt());
 }
 
 bool Archive::ReadFlag(char letter)

@@ -41,6 +41,8 @@ public:
     void WriteLine(std::string_view text);
 
     int32_t ReadInt();
+    // A position or size: values beyond the coordinate limit are brought back to it.
+    int32_t ReadCoordinate();
     // True exactly when the byte equals the letter.
     bool ReadFlag(char letter);
     std::string ReadLine();

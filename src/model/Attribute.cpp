@@ -82,8 +82,8 @@ void Attribute::Move(int32_t dx, int32_t dy)
     if (!IsRelationshipAttribute())
         return;
     MarkModified();
-    x += dx;
-    y += dy;
+    x = MovedCoordinate(x, dx);
+    y = MovedCoordinate(y, dy);
 }
 
 bool Attribute::HitTest(Point p) const

@@ -1,5 +1,7 @@
 #include "ClipboardStream.h"
 
+#include "platform/geometry.h"
+
 #include <algorithm>
 
 namespace norvane {
@@ -56,6 +58,11 @@ int32_t ClipboardStream::GetInt()
         bits |= static_cast<uint32_t>(static_cast<unsigned char>(data_[offset_ + i])) << (8 * i);
     offset_ += 4;
     return static_cast<int32_t>(bits);
+}
+
+int32_t ClipboardStream::GetCoordinate()
+{
+    return ClampCoordinate(GetInt());
 }
 
 bool ClipboardStream::GetBool()

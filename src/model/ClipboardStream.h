@@ -32,6 +32,8 @@ public:
     void PutText(std::string_view text);
 
     int32_t GetInt();
+    // A position or size: values beyond the coordinate limit are brought back to it.
+    int32_t GetCoordinate();
     // True only when the stored value is 1.
     bool GetBool();
     std::string GetText();

@@ -41,18 +41,19 @@ void DashedLine::LineTo(Point target)
         return;
     }
     // Bresenham's walk: one unit along the major axis per step.
-    const int32_t ddx = std::abs(target.x - current_.x);
-    const int32_t ddy = std::abs(target.y - current_.y);
+    // In 64 bits: twice a distance across the whole 32-bit plane still fits.
+    const int64_t ddx = std::abs(int64_t{target.x} - current_.x);
+    const int64_t ddy = std::abs(int64_t{target.y} - current_.y);
     const int32_t sx = target.x > current_.x ? 1 : -1;
     const int32_t sy = target.y > current_.y ? 1 : -1;
     const bool xMajor = ddx >= ddy;
-    const int32_t major = xMajor ? ddx : ddy;
-    const int32_t minor = xMajor ? ddy : ddx;
+    const int64_t major = xMajor ? ddx : ddy;
+    const int64_t minor = xMajor ? ddy : ddx;
     int32_t px = current_.x;
     int32_t py = current_.y;
-    int32_t error = 2 * minor - major;
+    int64_t error = 2 * minor - major;
     bool atBoundary = false;
-    for (int32_t i = 0; i < major; ++i) {
+    for (int64_t i = 0; i < major; ++i) {
         if (xMajor)
             px += sx;
         else

@@ -16,8 +16,12 @@ int32_t &NextJustificationNumber()
 }
 
 DesignJustification::DesignJustification(ItemDocument *doc)
-    : number(NextJustificationNumber()++)
+    : number(NextJustificationNumber())
 {
+    // Every justification loaded or pasted passes here too; the counter stops rather than
+    // overflow in a long-running program.
+    if (NextJustificationNumber() < INT32_MAX)
+        ++NextJustificationNumber();
     if (doc)
         number = doc->NextJustificationNumber();
     text = "Design Justification" + GetNumberText();
@@ -40,8 +44,8 @@ void DesignJustification::SelectIfInside(const Rect &r)
 
 void DesignJustification::Move(int32_t dx, int32_t dy)
 {
-    x += dx;
-    y += dy;
+    x = MovedCoordinate(x, dx);
+    y = MovedCoordinate(y, dy);
 }
 
 bool DesignJustification::HitTest(Point p) const

@@ -40,8 +40,8 @@ void DiagramObject::Serialize(Archive &ar)
         ar.WriteInt(id);
         ar.WriteLine(text);
     } else {
-        x = ar.ReadInt();
-        y = ar.ReadInt();
+        x = ar.ReadCoordinate();
+        y = ar.ReadCoordinate();
         id = ar.ReadInt();
         RaiseNextObjectId(id);
         text = ar.ReadLine();
@@ -66,8 +66,8 @@ void DiagramObject::ReadClipboard(ClipboardStream &stream)
 {
     id = stream.GetInt();
     RaiseNextObjectId(id);
-    x = stream.GetInt();
-    y = stream.GetInt();
+    x = stream.GetCoordinate();
+    y = stream.GetCoordinate();
     text = stream.GetText();
 }
 
@@ -88,13 +88,18 @@ void DiagramObject::PlaceAtFreeSpot(const VisibleArea &view)
 {
     const Rect area = view.VisibleDiagramRect().Inflated(-25);
     const int32_t step = FreeSpotStep(GetType());
-    int32_t cx = area.left;
-    int32_t cy = area.top;
+    const int32_t left = ClampCoordinate(area.left);
+    const int32_t right = ClampCoordinate(area.right);
+    int32_t cx = left;
+    int32_t cy = ClampCoordinate(area.top);
+    // Rows go on below the visible area until the edge of the plane, where they stop.
     while (view.Document().HasItemAt(cx, cy, this)) {
-        cx += step;
-        if (cx > area.right) {
-            cx = area.left;
-            cy += 60;
+        cx = MovedCoordinate(cx, step);
+        if (cx > right || cx == CoordinateLimit) {
+            cx = left;
+            if (cy == CoordinateLimit)
+                break;
+            cy = MovedCoordinate(cy, 60);
         }
     }
     MarkModified();
@@ -117,12 +122,8 @@ void DiagramObject::DrawSelectionMarks(Surface &surface, const Rect &box) const
     surface.SelectStock(StockObject::BlackBrush);
     const Point corners[] = {
         {box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
-    for (const Point &c : corners) {
-        surface.Ellipse({c.x - SelectionMarkRadius,
-                         c.y - SelectionMarkRadius,
-                         c.x + SelectionMarkRadius,
-                         c.y + SelectionMarkRadius});
-    }
+    for (const Point &c : corners)
+        surface.Ellipse(Rect{c.x, c.y, c.x, c.y}.Inflated(SelectionMarkRadius));
 }
 
 Rect DiagramObject::DrawCenteredText(Surface &surface, std::string_view s, Point anchor)

@@ -42,7 +42,7 @@ void Entity::Serialize(Archive &ar)
         isSupertype = ar.ReadFlag('S');
         isComplete = ar.ReadFlag('C');
         isDisjoint = ar.ReadFlag('D');
-        height = ar.ReadInt();
+        height = ar.ReadCoordinate();
         kind = ar.ReadInt();
         name = ar.ReadLine();
         pendingAttributeIds.resize(static_cast<size_t>(ar.ReadCount(4)));
@@ -51,7 +51,7 @@ void Entity::Serialize(Archive &ar)
         pendingSubtypeIds.resize(static_cast<size_t>(ar.ReadCount(4)));
         for (int32_t &id_ : pendingSubtypeIds)
             id_ = ar.ReadInt();
-        barY = ar.ReadInt();
+        barY = ar.ReadCoordinate();
     }
 }
 
@@ -86,11 +86,14 @@ void Entity::SelectIfInside(const Rect &r)
 void Entity::Move(int32_t dx, int32_t dy)
 {
     MarkModified();
-    x += dx;
-    y += dy;
-    barY += dy;
+    // Fixed relationship ends follow by as much as the box really moved.
+    const int32_t movedX = MovedCoordinate(x, dx) - x;
+    const int32_t movedY = MovedCoordinate(y, dy) - y;
+    x += movedX;
+    y += movedY;
+    barY = MovedCoordinate(barY, movedY);
     for (Relationship *r : relationships)
-        r->EntityMoved(this, dx, dy);
+        r->EntityMoved(this, movedX, movedY);
 }
 
 bool Entity::HitTest(Point p) const
@@ -124,8 +127,11 @@ Entity::ListMetrics Entity::MeasureAttributeList(Surface &surface, const Drawing
     m.normalHeight = surface.TextHeight();
     surface.SelectFont(tools.fonts[2]);
     m.keyHeight = surface.TextHeight();
+    // A damaged file can list one attribute any number of times.
+    int64_t sum = 0;
     for (const Attribute *a : attributes)
-        m.sum += a->isPrimaryKey ? m.keyHeight : m.normalHeight;
+        sum += a->isPrimaryKey ? m.keyHeight : m.normalHeight;
+    m.sum = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, CoordinateLimit - 100));
     return m;
 }
 
@@ -152,18 +158,18 @@ void Entity::Draw(Surface &surface, const DrawingTools &tools)
         surface.Rectangle({x, y + 29, x + EntityWidth, y + 40 + sum});
         height = sum + 41;
         const Rect clip{x + 5, y + 34, x + 85, y + 35 + sum};
-        int32_t ty = y + 35;
+        int64_t ty = y + 35;
         surface.SelectFont(tools.Font(2, printing));
         for (const Attribute *a : attributes) {
             if (a->isPrimaryKey) {
-                surface.TextOutClipped({x + 5, ty}, clip, a->name);
+                surface.TextOutClipped({x + 5, SaturateToInt32(ty)}, clip, a->name);
                 ty += m.keyHeight;
             }
         }
         surface.SelectFont(tools.Font(0, printing));
         for (const Attribute *a : attributes) {
             if (!a->isPrimaryKey) {
-                surface.TextOutClipped({x + 5, ty}, clip, a->name);
+                surface.TextOutClipped({x + 5, SaturateToInt32(ty)}, clip, a->name);
                 ty += m.normalHeight;
             }
         }
@@ -196,7 +202,7 @@ void Entity::DrawHierarchy(Surface &surface, const DrawingTools &tools)
 {
     if (recomputeBar) {
         recomputeBar = false;
-        barY = y + MeasureAttributeList(surface, tools).sum + 56;
+        barY = MovedCoordinate(y, MeasureAttributeList(surface, tools).sum + 56);
     }
     surface.SelectPen(tools.pens[2]);
     const Point c = GetCenter();
@@ -290,7 +296,7 @@ void Entity::ReadClipboard(ClipboardStream &stream)
     isComplete = stream.GetBool();
     kind = stream.GetInt();
     name = stream.GetText();
-    barY = stream.GetInt();
+    barY = stream.GetCoordinate();
 }
 
 void Entity::RelinkAfterPaste(const PasteMap &map)
@@ -353,7 +359,7 @@ void Entity::SetSupertype(bool flag)
     isSupertype = flag;
     MarkModified();
     if (flag)
-        barY = y + height + 15;
+        barY = ClampCoordinate(int64_t{y} + height + 15);
 }
 
 bool Entity::HitTestBar(Point p) const
@@ -366,7 +372,7 @@ bool Entity::HitTestBar(Point p) const
 void Entity::MoveBar(int32_t, int32_t dy)
 {
     if (isSupertype && AppOptions().ShowGenHier)
-        barY += dy;
+        barY = MovedCoordinate(barY, dy);
 }
 
 } // namespace norvane

@@ -7,6 +7,7 @@
 #include "Options.h"
 #include "platform/surface.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace norvane {
@@ -41,8 +42,8 @@ void Label::Serialize(Archive &ar)
         ar.WriteInt(height);
         ar.WriteInt(width);
     } else {
-        height = ar.ReadInt();
-        width = ar.ReadInt();
+        height = ar.ReadCoordinate();
+        width = ar.ReadCoordinate();
     }
 }
 
@@ -56,41 +57,51 @@ void Label::Move(int32_t dx, int32_t dy)
 {
     const auto handle = Handle();
     if (handle == LabelHandle::None || handle == LabelHandle::Body) {
-        x += dx;
-        y += dy;
+        x = MovedCoordinate(x, dx);
+        y = MovedCoordinate(y, dy);
     } else {
         Resize(dx, dy);
     }
 }
 
+namespace {
+
+// The low edge (left or top) of the span pos .. pos + size moves by d; the high edge stays. The
+// edge stops where the span would leave the plane or outgrow the coordinate limit, and a move
+// that would leave the span shorter than the minimum is not made.
+void MoveLowEdge(int32_t &pos, int32_t &size, int32_t d)
+{
+    const int64_t high = int64_t{pos} + size;
+    const int64_t low
+        = std::clamp<int64_t>(int64_t{pos} + d,
+                              std::max<int64_t>(-CoordinateLimit, high - CoordinateLimit),
+                              CoordinateLimit);
+    if (high - low >= MinimumSize) {
+        pos = static_cast<int32_t>(low);
+        size = static_cast<int32_t>(high - low);
+    }
+}
+
+void MoveHighEdge(int32_t &size, int32_t d)
+{
+    const int64_t moved = std::min<int64_t>(int64_t{size} + d, CoordinateLimit);
+    if (moved >= MinimumSize)
+        size = static_cast<int32_t>(moved);
+}
+
+} // namespace
+
 void Label::Resize(int32_t dx, int32_t dy)
 {
-    const int32_t oldX = x;
-    const int32_t oldY = y;
-    const int32_t oldWidth = width;
-    const int32_t oldHeight = height;
     const auto h = Handle();
-    if (h == LabelHandle::Left || h == LabelHandle::TopLeft || h == LabelHandle::BottomLeft) {
-        x += dx;
-        width -= dx;
-    }
-    if (h == LabelHandle::Top || h == LabelHandle::TopLeft || h == LabelHandle::TopRight) {
-        y += dy;
-        height -= dy;
-    }
+    if (h == LabelHandle::Left || h == LabelHandle::TopLeft || h == LabelHandle::BottomLeft)
+        MoveLowEdge(x, width, dx);
+    if (h == LabelHandle::Top || h == LabelHandle::TopLeft || h == LabelHandle::TopRight)
+        MoveLowEdge(y, height, dy);
     if (h == LabelHandle::Right || h == LabelHandle::TopRight || h == LabelHandle::BottomRight)
-        width += dx;
+        MoveHighEdge(width, dx);
     if (h == LabelHandle::Bottom || h == LabelHandle::BottomRight || h == LabelHandle::BottomLeft)
-        height += dy;
-    // Reverting a too-small size keeps the opposite edge where it was.
-    if (width < MinimumSize) {
-        width = oldWidth;
-        x = oldX;
-    }
-    if (height < MinimumSize) {
-        height = oldHeight;
-        y = oldY;
-    }
+        MoveHighEdge(height, dy);
 }
 
 bool Label::HitTest(Point p) const
@@ -142,8 +153,8 @@ void Label::WriteClipboard(ClipboardStream &stream) const
 void Label::ReadClipboard(ClipboardStream &stream)
 {
     DiagramObject::ReadClipboard(stream);
-    width = stream.GetInt();
-    height = stream.GetInt();
+    width = stream.GetCoordinate();
+    height = stream.GetCoordinate();
 }
 
 bool Label::HitTestHandles(Point p)

@@ -35,8 +35,8 @@ int32_t LoadEnd(Archive &ar, RelationshipEnd &end)
     const int32_t entityId = ar.ReadInt();
     end.cardinality = ar.ReadInt();
     end.participation = ar.ReadInt();
-    end.attachX = ar.ReadInt();
-    end.attachY = ar.ReadInt();
+    end.attachX = ar.ReadCoordinate();
+    end.attachY = ar.ReadCoordinate();
     end.side = ar.ReadInt();
     end.fixed = ar.ReadFlag('F');
     return entityId;
@@ -65,11 +65,20 @@ int32_t ReadEnd(ClipboardStream &stream, RelationshipEnd &end)
     const int32_t entityId = stream.GetInt();
     end.cardinality = stream.GetInt();
     end.participation = stream.GetInt();
-    end.attachX = stream.GetInt();
-    end.attachY = stream.GetInt();
+    end.attachX = stream.GetCoordinate();
+    end.attachY = stream.GetCoordinate();
     end.side = stream.GetInt();
     end.fixed = stream.GetBool();
     return entityId;
+}
+
+// The candidates of a box at the edge of the plane lie up to a box height beyond it; the end
+// keeps to the plane like every stored position.
+void PlaceEnd(RelationshipEnd &end, const AttachPoint &a)
+{
+    end.attachX = ClampCoordinate(a.point.x);
+    end.attachY = ClampCoordinate(a.point.y);
+    end.side = a.side;
 }
 
 Entity *PastedEntity(const PasteMap &map, int32_t storedId)
@@ -135,8 +144,8 @@ void Relationship::SelectIfInside(const Rect &r)
 
 void Relationship::Move(int32_t dx, int32_t dy)
 {
-    x += dx;
-    y += dy;
+    x = MovedCoordinate(x, dx);
+    y = MovedCoordinate(y, dy);
     if (AppOptions().GroupMove) {
         for (Attribute *a : attributes) {
             if (!a->selected)
@@ -165,12 +174,8 @@ void Relationship::DrawEnd(Surface &surface,
         surface.SelectPen(tools.pens[0]);
     else
         surface.SelectStock(StockObject::BlackPen);
-    if (!end.fixed) {
-        const AttachPoint a = FindAttachPoint({x, y}, *end.entity);
-        end.attachX = a.point.x;
-        end.attachY = a.point.y;
-        end.side = a.side;
-    }
+    if (!end.fixed)
+        PlaceEnd(end, FindAttachPoint({x, y}, *end.entity));
     const Point attach{end.attachX, end.attachY};
     if (regular && dashed) {
         DashedLine line(surface, {5, 5});
@@ -308,8 +313,8 @@ void Relationship::EntityMoved(const Entity *e, int32_t dx, int32_t dy)
 {
     for (RelationshipEnd *end : {&end1, &end2}) {
         if (end->entity && end->entity->id == e->id && end->fixed) {
-            end->attachX += dx;
-            end->attachY += dy;
+            end->attachX = MovedCoordinate(end->attachX, dx);
+            end->attachY = MovedCoordinate(end->attachY, dy);
         }
     }
 }
@@ -352,10 +357,7 @@ void Relationship::DragEnd(Point p)
     if (!end.entity)
         return;
     end.fixed = true;
-    const AttachPoint a = FindAttachPoint(p, *end.entity);
-    end.attachX = a.point.x;
-    end.attachY = a.point.y;
-    end.side = a.side;
+    PlaceEnd(end, FindAttachPoint(p, *end.entity));
 }
 
 bool Relationship::IsOneToOne() const

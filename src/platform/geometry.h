@@ -11,6 +11,23 @@ constexpr int32_t SaturateToInt32(int64_t v)
     return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
+// Every position and size an item keeps (its place, an entity's height and hierarchy bar, a
+// relationship end's attachment point, a note's width and height) lies within this many units
+// of zero. Files, pasted items, moves and resizing are held to it, so that adding a few of them
+// and a text's extent can never overflow.
+constexpr int32_t CoordinateLimit = 1'000'000;
+
+constexpr int32_t ClampCoordinate(int64_t v)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(v, -CoordinateLimit, CoordinateLimit));
+}
+
+// v moved by d, held within the limit.
+constexpr int32_t MovedCoordinate(int32_t v, int32_t d)
+{
+    return ClampCoordinate(int64_t{v} + d);
+}
+
 struct Point
 {
     int32_t x = 0;
@@ -19,7 +36,8 @@ struct Point
     friend bool operator==(const Point &, const Point &) = default;
 };
 
-// Rectangles are (left, top, right, bottom); right and bottom lie outside the rectangle.
+// Rectangles are (left, top, right, bottom); right and bottom lie outside the rectangle. Their
+// arithmetic saturates: a rectangle can come from measuring a text of any length.
 struct Rect
 {
     int32_t left = 0;
@@ -27,8 +45,8 @@ struct Rect
     int32_t right = 0;
     int32_t bottom = 0;
 
-    int32_t Width() const { return right - left; }
-    int32_t Height() const { return bottom - top; }
+    int32_t Width() const { return SaturateToInt32(int64_t{right} - left); }
+    int32_t Height() const { return SaturateToInt32(int64_t{bottom} - top); }
     bool Contains(Point p) const
     {
         return left <= p.x && p.x < right && top <= p.y && p.y < bottom;
@@ -38,10 +56,19 @@ struct Rect
     {
         return outer.left < left && right < outer.right && outer.top < top && bottom < outer.bottom;
     }
-    Rect Inflated(int32_t d) const { return {left - d, top - d, right + d, bottom + d}; }
+    Rect Inflated(int32_t d) const
+    {
+        return {SaturateToInt32(int64_t{left} - d),
+                SaturateToInt32(int64_t{top} - d),
+                SaturateToInt32(int64_t{right} + d),
+                SaturateToInt32(int64_t{bottom} + d)};
+    }
     Rect Offset(int32_t dx, int32_t dy) const
     {
-        return {left + dx, top + dy, right + dx, bottom + dy};
+        return {SaturateToInt32(int64_t{left} + dx),
+                SaturateToInt32(int64_t{top} + dy),
+                SaturateToInt32(int64_t{right} + dx),
+                SaturateToInt32(int64_t{bottom} + dy)};
     }
     void Include(const Rect &r)
     {

@@ -1,6 +1,8 @@
 #include "document/DiagramFile.h"
 #include "ModelFixture.h"
+#include "RecordingSurface.h"
 #include "SampleDiagram.h"
+#include "document/DiagramDrawing.h"
 #include "document/NorvaneDoc.h"
 #include "model/Archive.h"
 #include "model/Attribute.h"
@@ -220,6 +222,88 @@ TEST_F(DiagramFileTest, TheLargestIdentifiersStillRoundTrip)
     EXPECT_EQ(StoreDiagram(*Load(stored)), stored);
 }
 
+// Positions and sizes beyond the coordinate limit load as the limit; the rest of the item is
+// kept as stored.
+TEST_F(DiagramFileTest, PositionsAndSizesLoadWithinTheCoordinateLimit)
+{
+    struct Case
+    {
+        int32_t stored;
+        int32_t loaded;
+    };
+    const Case cases[] = {
+        {INT32_MIN, -CoordinateLimit},
+        {-CoordinateLimit - 1, -CoordinateLimit},
+        {-CoordinateLimit, -CoordinateLimit},
+        {-7, -7},
+        {CoordinateLimit, CoordinateLimit},
+        {CoordinateLimit + 1, CoordinateLimit},
+        {2147483600, CoordinateLimit},
+        {INT32_MAX, CoordinateLimit},
+    };
+    for (const Case &c : cases) {
+        const int32_t v = c.stored;
+        Bytes b;
+        b.Header(-1, 5);
+        // Every position and size field holds v.
+        b.Int(2).Int(v).Int(v).Int(1).Line("").Raw("S--").Int(v).Int(1).Line("E");
+        b.Int(0).Int(0).Int(v);
+        b.Int(3).Int(v).Int(v).Int(2).Line("").Int(1).Int(1).Int(1).Int(v).Int(v).Int(0).Raw("F");
+        b.Int(1).Int(1).Int(1).Int(v).Int(v).Int(0).Raw("F").Line("R").Int(0).Int(1).Int(3);
+        b.Int(4).Int(v).Int(v).Int(3).Line("").Raw("--").Int(1).Line("A").Int(2).Int(0);
+        b.Line("").Line("");
+        b.Int(5).Int(v).Int(v).Int(4).Line("note").Int(v).Int(v);
+        b.Int(6).Int(v).Int(v).Int(5).Line("why").Int(v);
+        const auto doc = Load(b.str());
+        SCOPED_TRACE(v);
+        const int32_t w = c.loaded;
+        const Entity *e = doc->FindEntity(1);
+        EXPECT_EQ((std::vector<int32_t>{e->x, e->y, e->height, e->barY}),
+                  (std::vector<int32_t>{w, w, w, w}));
+        const Relationship *r = doc->FindRelationship(2);
+        EXPECT_EQ(
+            (std::vector<int32_t>{
+                r->x, r->y, r->end1.attachX, r->end1.attachY, r->end2.attachX, r->end2.attachY}),
+            (std::vector<int32_t>{w, w, w, w, w, w}));
+        const Attribute *a = doc->FindAttribute(3);
+        EXPECT_EQ(a->x, w);
+        EXPECT_EQ(a->y, w);
+        EXPECT_EQ(a->owner, r);
+        const Label *l = doc->FindLabel(4);
+        EXPECT_EQ((std::vector<int32_t>{l->x, l->y, l->width, l->height}),
+                  (std::vector<int32_t>{w, w, w, w}));
+        const DesignJustification *j = doc->FindJustification(5);
+        EXPECT_EQ(j->x, w);
+        EXPECT_EQ(j->y, w);
+        EXPECT_EQ(j->number, v); // a number, not a position
+        // What loaded stores and loads again unchanged.
+        const std::string stored = StoreDiagram(*doc);
+        EXPECT_EQ(StoreDiagram(*Load(stored)), stored);
+    }
+}
+
+TEST_F(DiagramFileTest, ANoteFarOutIsFramedWhenExported)
+{
+    const auto doc = Load(Bytes()
+                              .Header(-1, 1)
+                              .Int(5)
+                              .Int(2147483600)
+                              .Int(20)
+                              .Int(1)
+                              .Line("far")
+                              .Int(40)
+                              .Int(160)
+                              .str());
+    doc->SelectAll(true);
+    RecordingSurface surface;
+    const Rect frame = DrawSelectionForExport(surface, *doc, tools);
+    const Label *note = doc->FindLabel(1);
+    EXPECT_LT(frame.left, note->x);
+    EXPECT_GT(int64_t{frame.right}, int64_t{note->x} + note->width);
+    EXPECT_GT(frame.Width(), note->width);
+    EXPECT_LT(frame.Width(), note->width + 20);
+}
+
 TEST_F(DiagramFileTest, FlagsAreTrueOnlyForTheirUppercaseLetter)
 {
     const auto doc = Load(Bytes()
@@ -327,9 +411,14 @@ TEST_F(DiagramFileTest, FuzzingFindingsLoadStablyOrAreRejected)
         } catch (const ArchiveError &) {
             continue;
         }
+        // Drawn as the canvas draws, twice, and framed as a picture of the whole diagram.
+        RecordingSurface surface;
+        DrawDiagram(surface, *doc, tools);
+        DrawDiagram(surface, *doc, tools);
+        doc->SelectAll(true);
+        DrawSelectionForExport(surface, *doc, tools);
         const std::string stored = StoreDiagram(*doc);
         EXPECT_EQ(StoreDiagram(*Load(stored)), stored);
-        doc->SelectAll(true);
         doc->DeleteSelected();
     }
 }

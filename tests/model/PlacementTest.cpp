@@ -1,9 +1,11 @@
 #include "FixedArea.h"
 #include "ModelFixture.h"
 #include "document/NorvaneDoc.h"
+#include "model/Attribute.h"
 #include "model/DesignJustification.h"
 #include "model/Entity.h"
 #include "model/Label.h"
+#include "model/Relationship.h"
 
 namespace norvane::test {
 namespace {
@@ -46,6 +48,89 @@ TEST_F(PlacementTest, StepDependsOnTheItemType)
         EXPECT_EQ(c.item->x, c.x);
         EXPECT_EQ(c.item->y, 25);
     }
+}
+
+// However far an item is moved or a note resized, it stays on the plane, and what moves with an
+// item moves as far as the item really did.
+TEST_F(PlacementTest, MovesAndResizingStopAtTheEdgeOfThePlane)
+{
+    constexpr int32_t L = CoordinateLimit;
+    NorvaneDoc doc;
+    auto *e = doc.Add(std::make_unique<Entity>(&doc));
+    e->x = L - 10;
+    e->y = -L + 10;
+    e->SetSupertype(true);
+    e->barY = e->y + 100;
+    auto *r = doc.Add(std::make_unique<Relationship>(&doc));
+    r->SetEnd1(e);
+    r->end1.fixed = true;
+    r->end1.attachX = e->x - 15;
+    r->end1.attachY = e->y + 20;
+    auto *a = doc.Add(std::make_unique<Attribute>(r));
+    r->attributes.push_back(a);
+
+    e->Move(INT32_MAX, INT32_MIN);
+    EXPECT_EQ((Point{e->x, e->y}), (Point{L, -L}));
+    EXPECT_EQ(e->barY, -L + 100);
+    EXPECT_EQ((Point{r->end1.attachX, r->end1.attachY}), (Point{L - 15, -L + 20}));
+    e->Move(INT32_MAX, INT32_MIN); // already at the edge: nothing moves
+    EXPECT_EQ(e->barY, -L + 100);
+    EXPECT_EQ((Point{r->end1.attachX, r->end1.attachY}), (Point{L - 15, -L + 20}));
+    e->MoveBar(0, INT32_MAX);
+    EXPECT_EQ(e->barY, L);
+
+    r->Move(INT32_MIN, INT32_MAX); // carries its attribute along
+    EXPECT_EQ((Point{r->x, r->y}), (Point{-L, L}));
+    EXPECT_EQ((Point{a->x, a->y}), (Point{-L, L}));
+    r->Move(INT32_MAX, INT32_MIN);
+    EXPECT_EQ((Point{r->x, r->y}), (Point{L, -L}));
+
+    DesignJustification j;
+    j.Move(INT32_MIN, INT32_MIN);
+    EXPECT_EQ((Point{j.x, j.y}), (Point{-L, -L}));
+
+    Label note;
+    note.Move(INT32_MAX, INT32_MAX);
+    EXPECT_EQ((Point{note.x, note.y}), (Point{L, L}));
+    struct Resize
+    {
+        LabelHandle handle;
+        int32_t dx;
+        int32_t dy;
+        Rect box;
+    };
+    // From the box (0, 0, 100, 50).
+    const Resize resizes[] = {
+        {LabelHandle::Right, INT32_MAX, 0, {0, 0, L, 50}},
+        {LabelHandle::Bottom, 0, INT32_MAX, {0, 0, 100, L}},
+        {LabelHandle::Left, INT32_MIN, 0, {100 - L, 0, 100, 50}},
+        {LabelHandle::TopLeft, INT32_MIN, INT32_MIN, {100 - L, 50 - L, 100, 50}},
+        {LabelHandle::Left, INT32_MAX, 0, {0, 0, 100, 50}}, // would leave it too narrow
+        {LabelHandle::Top, 0, INT32_MAX, {0, 0, 100, 50}},
+        {LabelHandle::Right, INT32_MIN, 0, {0, 0, 100, 50}},
+    };
+    for (const Resize &c : resizes) {
+        Label l;
+        l.x = l.y = 0;
+        l.width = 100;
+        l.height = 50;
+        l.grabbedHandle = static_cast<int32_t>(c.handle);
+        l.Move(c.dx, c.dy);
+        EXPECT_EQ(l.Box(), c.box) << static_cast<int>(c.handle);
+    }
+}
+
+TEST_F(PlacementTest, JustificationNumbersStopAtTheLargest)
+{
+    NorvaneDoc doc;
+    doc.lastJustificationNumber = INT32_MAX; // a file may carry it
+    EXPECT_EQ(DesignJustification(&doc).number, INT32_MAX);
+    EXPECT_EQ(doc.lastJustificationNumber, INT32_MAX);
+    const int32_t saved = NextJustificationNumber();
+    NextJustificationNumber() = INT32_MAX;
+    EXPECT_EQ(DesignJustification().number, INT32_MAX);
+    EXPECT_EQ(NextJustificationNumber(), INT32_MAX);
+    NextJustificationNumber() = saved;
 }
 
 TEST_F(PlacementTest, IdentifiersCountFromZeroAndLoadedOnesRaiseTheCounter)
