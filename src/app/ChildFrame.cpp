@@ -29,6 +29,7 @@ ChildFrame::ChildFrame(std::unique_ptr<NorvaneDoc> doc,
     setWidget(view_);
     connect(session_, &DocumentSession::titleChanged, this, &ChildFrame::UpdateTitle);
     connect(session_, &DocumentSession::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(session_, &DocumentSession::changed, view_, &NorvaneView::RequestSettledRepaint);
     UpdateTitle();
     setWindowModified(session_->IsModified());
 }

@@ -28,6 +28,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
+#include <QUndoStack>
 
 namespace norvane {
 
@@ -187,6 +188,8 @@ MainFrame::~MainFrame()
     // activation signals must not reach it.
     area_->disconnect(this);
     toolBar_->disconnect(this);
+    for (const QMetaObject::Connection &connection : std::as_const(historyConnections_))
+        disconnect(connection);
 }
 
 QAction *MainFrame::Action(CommandId id) const
@@ -197,6 +200,13 @@ QAction *MainFrame::Action(CommandId id) const
 void MainFrame::RefreshCommands()
 {
     commands_->Refresh();
+    // Undo and Redo say what they would do ("Undo Delete").
+    const QUndoStack *history = ActiveChild() ? &ActiveChild()->Session().History() : nullptr;
+    const auto name = [](const QString &verb, const QString &step) {
+        return step.isEmpty() ? verb : verb + QLatin1Char(' ') + step;
+    };
+    Action(Undo)->setText(name(QStringLiteral("&Undo"), history ? history->undoText() : QString()));
+    Action(Redo)->setText(name(QStringLiteral("&Redo"), history ? history->redoText() : QString()));
 }
 
 void MainFrame::BindCommands()
@@ -217,11 +227,18 @@ void MainFrame::BindCommands()
     c.BindChecked(FitPage, [] { return AppOptions().FitPage; });
     c.Bind(Exit, [this] { close(); });
 
+    c.Bind(
+        Undo,
+        [this] { ActiveChild()->Session().History().undo(); },
+        [this] { return ActiveChild()->Session().History().canUndo(); });
+    c.Bind(
+        Redo,
+        [this] { ActiveChild()->Session().History().redo(); },
+        [this] { return ActiveChild()->Session().History().canRedo(); });
     c.Bind(Delete, [this] {
-        if (ChildFrame *child = ActiveChild()) {
-            child->View().DeleteSelection();
-            child->Session().SyncModified();
-        }
+        if (ChildFrame *child = ActiveChild())
+            child->Session().Edit(QStringLiteral("Delete"),
+                                  [child] { child->View().DeleteSelection(); });
     });
     c.Bind(SelectAll, [this] {
         if (NorvaneView *view = ActiveView())
@@ -353,6 +370,17 @@ bool MainFrame::event(QEvent *event)
 
 void MainFrame::ActiveWindowChanged()
 {
+    // The Edit menu follows the history of the active document only.
+    for (const QMetaObject::Connection &connection : std::as_const(historyConnections_))
+        disconnect(connection);
+    historyConnections_.clear();
+    if (ChildFrame *child = ActiveChild()) {
+        QUndoStack *history = &child->Session().History();
+        historyConnections_ << connect(
+            history, &QUndoStack::indexChanged, this, &MainFrame::RefreshCommands);
+        historyConnections_ << connect(
+            history, &QUndoStack::cleanChanged, this, &MainFrame::RefreshCommands);
+    }
     ShowMenusFor(ActiveChild() != nullptr);
     RefreshCommands();
 }

@@ -72,6 +72,7 @@ private:
     QList<QMenu *> emptyMenus_;
     std::array<QAction *, RecentFileCount> recentFiles_{};
     QList<QAction *> windowList_;
+    QList<QMetaObject::Connection> historyConnections_;
     int newDocumentCounter_ = 0;
 };
 

@@ -378,6 +378,42 @@ void NorvaneDoc::UpdateJustificationLabel()
     }
 }
 
+std::vector<size_t> NorvaneDoc::SelectedPositions() const
+{
+    std::vector<size_t> positions;
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        if (objects_[i]->selected)
+            positions.push_back(i);
+    }
+    return positions;
+}
+
+void NorvaneDoc::SelectPositions(const std::vector<size_t> &positions)
+{
+    for (const auto &item : objects_)
+        item->selected = false;
+    for (const size_t i : positions) {
+        if (i < objects_.size())
+            objects_[i]->selected = true;
+    }
+}
+
+void NorvaneDoc::TakeContentsOf(NorvaneDoc &loaded)
+{
+    objects_ = std::move(loaded.objects_);
+    loaded.objects_.clear();
+    for (const auto &item : objects_)
+        item->document = this;
+    index_.Rebuild(objects_);
+    loaded.index_.Rebuild(loaded.objects_);
+    justificationLabelId = loaded.justificationLabelId;
+    loaded.justificationLabelId = -1;
+    entityCount = std::max(entityCount, loaded.entityCount);
+    relationshipCount = std::max(relationshipCount, loaded.relationshipCount);
+    labelCount = std::max(labelCount, loaded.labelCount);
+    lastJustificationNumber = std::max(lastJustificationNumber, loaded.lastJustificationNumber);
+}
+
 void NorvaneDoc::Serialize(Archive &ar)
 {
     if (ar.IsStoring())

@@ -88,6 +88,14 @@ public:
     // The whole diagram file: stores the document, or fills this empty document.
     void Serialize(Archive &ar);
 
+    // Positions in the object list of the selected items, and selecting exactly those again.
+    std::vector<size_t> SelectedPositions() const;
+    void SelectPositions(const std::vector<size_t> &positions);
+    // Takes over every item and the justification label of `loaded`, a document just loaded
+    // from bytes this one stored, which is left empty. The name counters only ever grow, so
+    // that a name handed out once is not handed out again after an undo.
+    void TakeContentsOf(NorvaneDoc &loaded);
+
     int32_t justificationLabelId = -1;
     int32_t entityCount = 0;
     int32_t relationshipCount = 0;

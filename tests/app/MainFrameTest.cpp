@@ -1,10 +1,14 @@
 #include "app/MainFrame.h"
 #include "AppFixture.h"
+#include "SampleDiagram.h"
 #include "app/ChildFrame.h"
 #include "app/CommandSet.h"
 #include "app/DocumentSession.h"
+#include "document/DiagramFile.h"
 #include "document/NorvaneDoc.h"
+#include "model/Entity.h"
 #include "model/Options.h"
+#include "view/NorvaneView.h"
 
 #include <QAction>
 #include <QFile>
@@ -22,6 +26,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
 
 namespace norvane::test {
 namespace {
@@ -290,6 +295,61 @@ TEST_F(MainFrameTest, ToolbarCheckFollowsTheToolbarHoweverItIsHidden)
     toggle->trigger();
     EXPECT_TRUE(frame.ToolBar()->isVisible());
     EXPECT_TRUE(toggle->isChecked());
+}
+
+TEST_F(MainFrameTest, DeleteUndoAndRedoThroughMenuAndKeysWithTheModifiedMark)
+{
+    AppOptions().SafeDelete = false;
+    MainFrame frame;
+    ShowFrame(frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    ChildFrame *child = frame.NewDocument();
+    SampleDiagram d(child->Doc());
+    child->Doc().SetModifiedFlag(false);
+    child->Session().Saved(QString()); // as if just opened
+    const std::string opened = StoreDiagram(child->Doc());
+    d.course->selected = true;
+    EXPECT_FALSE(frame.Action(Undo)->isEnabled());
+
+    ClickMenu(frame, QStringLiteral("&Edit"), Delete);
+    QTRY_VERIFY(child->Doc().FindEntityByName("Course") == nullptr);
+    const std::string deleted = StoreDiagram(child->Doc());
+    EXPECT_TRUE(child->isWindowModified());
+    EXPECT_EQ(frame.Action(Undo)->text(), QStringLiteral("&Undo Delete"));
+
+    ClickMenu(frame, QStringLiteral("&Edit"), Undo);
+    QTRY_COMPARE(StoreDiagram(child->Doc()), opened);
+    EXPECT_FALSE(child->isWindowModified());
+    EXPECT_TRUE(child->Doc().FindEntityByName("Course")->selected);
+    EXPECT_EQ(frame.Action(Redo)->text(), QStringLiteral("&Redo Delete"));
+
+    ClickMenu(frame, QStringLiteral("&Edit"), Redo);
+    QTRY_COMPARE(StoreDiagram(child->Doc()), deleted);
+    EXPECT_TRUE(child->isWindowModified());
+
+    QTest::keyClick(&child->View(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(StoreDiagram(child->Doc()), opened);
+    EXPECT_FALSE(child->isWindowModified());
+    QTest::keyClick(&child->View(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(StoreDiagram(child->Doc()), deleted);
+    QTest::keyClick(&child->View(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(StoreDiagram(child->Doc()), deleted); // nothing left to redo
+    QTest::keyClick(&child->View(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&child->View(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(StoreDiagram(child->Doc()), deleted);
+    EXPECT_TRUE(child->isWindowModified());
+    EXPECT_TRUE(frame.isWindowModified());
+}
+
+TEST_F(MainFrameTest, ASelectionOnlyChangeIsNoStep)
+{
+    MainFrame frame;
+    ChildFrame *child = frame.NewDocument();
+    SampleDiagram d(child->Doc());
+    child->Session().Saved(QString());
+    frame.Action(SelectAll)->trigger();
+    EXPECT_FALSE(child->Session().History().canUndo());
+    EXPECT_FALSE(child->isWindowModified());
 }
 
 TEST_F(MainFrameTest, CommandsWithoutAHandlerStayDisabled)
