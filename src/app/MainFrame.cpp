@@ -169,7 +169,7 @@ MainFrame::MainFrame()
     for (auto &action : recentFiles_) {
         action = new QAction(this);
         connect(action, &QAction::triggered, this, [this, action] {
-            OpenRecentFile(action->data().toString());
+            OpenFile(action->data().toString(), true);
         });
     }
     BindCommands();
@@ -419,6 +419,11 @@ ChildFrame *MainFrame::NewDocument()
 
 ChildFrame *MainFrame::OpenFile(const QString &path)
 {
+    return OpenFile(path, false);
+}
+
+ChildFrame *MainFrame::OpenFile(const QString &path, bool fromRecentList)
+{
     // A file already open is brought to the front rather than opened twice.
     const QString canonical = QFileInfo(path).canonicalFilePath();
     for (QMdiSubWindow *window : area_->subWindowList()) {
@@ -429,10 +434,21 @@ ChildFrame *MainFrame::OpenFile(const QString &path)
             return child;
         }
     }
-    QString error;
-    auto doc = LoadDiagramFile(path, &error);
+    LoadFailure failure;
+    auto doc = LoadDiagramFile(path, &failure);
     if (!doc) {
-        QMessageBox::warning(this, QStringLiteral("Norvane"), error);
+        if (fromRecentList && failure.kind == LoadFailure::Kind::Missing) {
+            const auto answer = QMessageBox::question(
+                this,
+                QStringLiteral("Norvane"),
+                failure.message + QStringLiteral("\n\nRemove it from the list of recent files?"),
+                QMessageBox::Yes | QMessageBox::No,
+                QMessageBox::Yes);
+            if (answer == QMessageBox::Yes)
+                RemoveRecentFile(path);
+        } else {
+            QMessageBox::warning(this, QStringLiteral("Norvane"), failure.message);
+        }
         return nullptr;
     }
     auto *child = new ChildFrame(std::move(doc), path, QString());
@@ -451,21 +467,6 @@ void MainFrame::ChooseAndOpen()
         = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), QString(), fileFilter);
     if (!path.isEmpty())
         OpenFile(path);
-}
-
-void MainFrame::OpenRecentFile(const QString &path)
-{
-    if (OpenFile(path) || QFileInfo::exists(path))
-        return;
-    const auto answer = QMessageBox::question(
-        this,
-        QStringLiteral("Norvane"),
-        QStringLiteral("\"%1\" no longer exists.\nRemove it from the list of recent files?")
-            .arg(QDir::toNativeSeparators(path)),
-        QMessageBox::Yes | QMessageBox::No,
-        QMessageBox::Yes);
-    if (answer == QMessageBox::Yes)
-        RemoveRecentFile(path);
 }
 
 void MainFrame::CloseActive()

@@ -58,7 +58,8 @@ private:
     void AddRecentFile(const QString &path);
     void RemoveRecentFile(const QString &path);
     void RefreshRecentFiles();
-    void OpenRecentFile(const QString &path);
+    // From the recent-file list, a file that is gone is offered for removal from it.
+    ChildFrame *OpenFile(const QString &path, bool fromRecentList);
     void FillWindowList(QMenu *menu);
     void ChooseAndOpen();
     void CloseActive();

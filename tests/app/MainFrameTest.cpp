@@ -352,6 +352,47 @@ TEST_F(MainFrameTest, ASelectionOnlyChangeIsNoStep)
     EXPECT_FALSE(child->isWindowModified());
 }
 
+TEST_F(MainFrameTest, ARecentFileThatIsGoneIsOfferedForRemoval)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("gone.erd"));
+    {
+        NorvaneDoc empty;
+        const std::string bytes = StoreDiagram(empty);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    MainFrame frame;
+    ShowFrame(frame);
+    ChildFrame *child = frame.OpenFile(path);
+    ASSERT_NE(child, nullptr);
+    child->close();
+    QTRY_VERIFY(frame.Area()->subWindowList().isEmpty());
+    ASSERT_TRUE(QFile::remove(path));
+
+    auto recentEntry = [&frame]() -> QAction * {
+        for (QAction *menu : frame.menuBar()->actions()) {
+            if (!menu->isVisible() || menu->text() != QStringLiteral("&File"))
+                continue;
+            for (QAction *action : menu->menu()->actions()) {
+                if (action->isVisible() && action->text() == QStringLiteral("&1 gone.erd"))
+                    return action;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_NE(recentEntry(), nullptr);
+    QStringList asked;
+    Answer(QMessageBox::Yes, &asked);
+    recentEntry()->trigger();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.front().contains(QStringLiteral("gone.erd")));
+    EXPECT_TRUE(asked.front().contains(QStringLiteral("Remove it from the list of recent files?")));
+    EXPECT_EQ(recentEntry(), nullptr);
+    EXPECT_TRUE(frame.Area()->subWindowList().isEmpty());
+}
+
 TEST_F(MainFrameTest, CommandsWithoutAHandlerStayDisabled)
 {
     MainFrame frame;
