@@ -279,8 +279,10 @@ void NorvaneDoc::DeleteSelected()
     ClearDeleteMarks();
     bool anyDeleted = false;
     bool justificationDeleted = false;
+    const Label *justificationLabel
+        = justificationLabelId == -1 ? nullptr : FindLabel(justificationLabelId);
     for (const auto &item : objects_) {
-        if (item->id == justificationLabelId)
+        if (item.get() == justificationLabel)
             item->selected = false;
         if (item->selected && !item->markedForDeletion) {
             CascadeDelete(*item, justificationDeleted);
@@ -486,7 +488,7 @@ void NorvaneDoc::FinishLoad()
     entityCount = static_cast<int32_t>(GetEntities().size());
     relationshipCount = static_cast<int32_t>(GetRelationships().size());
     labelCount = static_cast<int32_t>(GetLabels().size());
-    RepairDuplicateIds();
+    RepairIdentifiers();
 }
 
 namespace {
@@ -508,15 +510,17 @@ int32_t FreshId(std::unordered_set<int32_t> &used, int32_t &probe)
 } // namespace
 
 // The first-listed item of a repeated identifier keeps it; each later one gets a fresh
-// identifier, handed out group by group in the list order of the items that keep theirs.
-void NorvaneDoc::RepairDuplicateIds()
+// identifier, handed out group by group in the list order of the items that keep theirs. Items
+// stored with -1, which every reference uses for "none", get fresh ones too: nothing can refer
+// to them, and whatever compares an identifier with an empty reference would take them for it.
+void NorvaneDoc::RepairIdentifiers()
 {
-    if (!index_.HasDuplicates())
+    if (!index_.HasDuplicates() && !FindObject(-1))
         return;
     const Label *justificationLabel
         = justificationLabelId == -1 ? nullptr : FindLabel(justificationLabelId);
     std::unordered_map<int32_t, std::vector<DiagramObject *>> sharing;
-    std::unordered_set<int32_t> used;
+    std::unordered_set<int32_t> used{-1};
     for (const auto &item : objects_) {
         sharing[item->id].push_back(item.get());
         used.insert(item->id);
@@ -526,7 +530,7 @@ void NorvaneDoc::RepairDuplicateIds()
         const auto group = sharing.find(item->id);
         if (group == sharing.end() || group->second.front() != item.get())
             continue;
-        for (size_t i = 1; i < group->second.size(); ++i)
+        for (size_t i = item->id == -1 ? 0 : 1; i < group->second.size(); ++i)
             group->second[i]->id = FreshId(used, probe);
         sharing.erase(group);
     }

@@ -106,7 +106,7 @@ private:
     void Store(Archive &ar);
     void Load(Archive &ar);
     void FinishLoad();
-    void RepairDuplicateIds();
+    void RepairIdentifiers();
     void DeleteItem(DiagramObject *item);
     void CascadeDelete(DiagramObject &item, bool &justificationDeleted);
     void DropReferencesToMarked();

@@ -345,7 +345,10 @@ bool Entity::HasRelationship(int32_t relationshipId) const
 
 void Entity::AddRelationship(Relationship *relationship)
 {
-    if (!HasRelationship(relationship->id))
+    // By the relationship itself: while a file is being loaded, two relationships may still
+    // share an identifier, and each must be listed to follow the entity.
+    if (std::find(relationships.begin(), relationships.end(), relationship)
+        == relationships.end())
         relationships.push_back(relationship);
 }
 

@@ -24,7 +24,7 @@ Label::Label(ItemDocument *doc)
 
 bool Label::IsJustificationLabel() const
 {
-    return document && document->JustificationLabelId() == id;
+    return document && id != -1 && document->JustificationLabelId() == id;
 }
 
 void Label::Serialize(Archive &ar)

@@ -11,7 +11,6 @@
 #include "model/Label.h"
 #include "model/Relationship.h"
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -373,6 +372,33 @@ TEST_F(DiagramFileTest, DuplicateIdentifiersAreRepairedInListOrder)
     EXPECT_EQ(again->FindLabel(fresh)->text, "d");
 }
 
+// -1 stands for "no item" in every reference, so an item stored with it could be taken for the
+// missing justification label: kept from deletion, its text dropped when stored.
+TEST_F(DiagramFileTest, ItemsStoredWithIdentifierMinusOneGetFreshOnes)
+{
+    ResetNextObjectId(0);
+    const auto doc
+        = Load(Bytes().Header(-1, 3).Attribute(-1, -1).Label(-1, "kept").Label(4, "four").str());
+    EXPECT_EQ(doc->FindObject(-1), nullptr);
+    EXPECT_EQ(doc->Objects()[0]->id, 5);
+    EXPECT_EQ(doc->Objects()[1]->id, 6);
+    const auto again = Load(StoreDiagram(*doc));
+    EXPECT_EQ(again->FindLabel(6)->text, "kept");
+    doc->SelectAll(true);
+    doc->DeleteSelected();
+    EXPECT_TRUE(doc->Objects().empty());
+}
+
+TEST_F(DiagramFileTest, RelationshipsSharingAnIdentifierAreEachListedByTheirEntity)
+{
+    const auto doc
+        = Load(Bytes().Header(-1, 3).Entity(1).Relationship(6, 1, 1).Relationship(6, -1, 1).str());
+    const Entity *e = doc->FindEntity(1);
+    ASSERT_EQ(e->relationships.size(), 2u);
+    EXPECT_EQ(e->relationships[0], doc->Objects()[1].get());
+    EXPECT_EQ(e->relationships[1], doc->Objects()[2].get());
+}
+
 TEST_F(DiagramFileTest, DuplicateIdentifiersResolveToTheFirstListedItem)
 {
     const auto doc
@@ -392,35 +418,6 @@ TEST_F(DiagramFileTest, BundledExampleIsTheSampleDiagram)
     NorvaneDoc doc;
     SampleDiagram d(doc);
     EXPECT_EQ(bytes.str(), StoreDiagram(doc));
-}
-
-// Whatever loads must store, and what it stores must load back to the same bytes.
-TEST_F(DiagramFileTest, FuzzingFindingsLoadStablyOrAreRejected)
-{
-    const std::filesystem::path dir = NORVANE_TEST_DATA "/fuzz";
-    ASSERT_TRUE(std::filesystem::exists(dir));
-    for (const auto &entry : std::filesystem::directory_iterator(dir)) {
-        SCOPED_TRACE(entry.path().filename().string());
-        ResetNextObjectId(0);
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        std::unique_ptr<NorvaneDoc> doc;
-        try {
-            doc = Load(bytes.str());
-        } catch (const ArchiveError &) {
-            continue;
-        }
-        // Drawn as the canvas draws, twice, and framed as a picture of the whole diagram.
-        RecordingSurface surface;
-        DrawDiagram(surface, *doc, tools);
-        DrawDiagram(surface, *doc, tools);
-        doc->SelectAll(true);
-        DrawSelectionForExport(surface, *doc, tools);
-        const std::string stored = StoreDiagram(*doc);
-        EXPECT_EQ(StoreDiagram(*Load(stored)), stored);
-        doc->DeleteSelected();
-    }
 }
 
 } // namespace

@@ -1,31 +1,44 @@
-// Feeds arbitrary bytes to the diagram loader. Whatever loads must also store, and the stored
-// bytes must load again to the same bytes.
+// Feeds arbitrary bytes to the diagram loader. Whatever loads must keep every record as an item,
+// hold sound references, store and load back to the same bytes, and survive deleting items one
+// by one and then everything.
+#include "DiagramExercise.h"
 #include "document/DiagramFile.h"
 #include "document/NorvaneDoc.h"
 #include "model/Archive.h"
 #include "model/ObjectId.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
+namespace {
+
+void Check(const std::string &fault)
+{
+    if (fault.empty())
+        return;
+    std::fprintf(stderr, "fuzz_diagram_file: %s\n", fault.c_str());
+    std::abort();
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    using namespace norvane;
     // Each input is a fresh program run.
-    norvane::ResetNextObjectId(0);
+    ResetNextObjectId(0);
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
-    std::unique_ptr<norvane::NorvaneDoc> doc;
+    std::unique_ptr<NorvaneDoc> doc;
     try {
-        doc = norvane::LoadDiagram(bytes);
-    } catch (const norvane::ArchiveError &) {
+        doc = LoadDiagram(bytes);
+    } catch (const ArchiveError &) {
         return 0;
     }
-    const std::string stored = norvane::StoreDiagram(*doc);
-    const auto again = norvane::LoadDiagram(stored);
-    if (norvane::StoreDiagram(*again) != stored)
-        std::abort();
-    // Deleting everything exercises the cascade over whatever references the file made.
-    doc->SelectAll(true);
-    doc->DeleteSelected();
+    Check(fuzz::LostRecords(bytes, *doc));
+    Check(fuzz::BrokenReferences(*doc));
+    Check(fuzz::UnstableStore(*doc));
+    Check(fuzz::DeletionFaults(*doc));
     return 0;
 }

@@ -1,0 +1,307 @@
+#include "DiagramExercise.h"
+
+#include "MeasuringSurface.h"
+#include "checker/DiagramChecker.h"
+#include "document/DiagramDrawing.h"
+#include "document/DiagramFile.h"
+#include "document/NorvaneDoc.h"
+#include "model/Archive.h"
+#include "model/Attribute.h"
+#include "model/DesignJustification.h"
+#include "model/DrawingTools.h"
+#include "model/Entity.h"
+#include "model/Label.h"
+#include "model/ObjectId.h"
+#include "model/Options.h"
+#include "model/Relationship.h"
+#include "reports/ReportText.h"
+#include "reports/Reports.h"
+
+#include <algorithm>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+namespace norvane::fuzz {
+
+namespace {
+
+// What identifies an item apart from its identifier, which loading may repair. The
+// justification label's text is not stored but generated.
+std::string Signature(const DiagramObject &item, bool justificationLabel)
+{
+    std::string s = std::to_string(static_cast<int>(item.GetType())) + " at "
+                    + std::to_string(item.x) + "," + std::to_string(item.y) + " \""
+                    + (justificationLabel ? "" : item.text) + "\"";
+    switch (item.GetType()) {
+    case ObjectType::Entity:
+        return s + " entity " + static_cast<const Entity &>(item).name;
+    case ObjectType::Relationship:
+        return s + " relationship " + static_cast<const Relationship &>(item).name;
+    case ObjectType::Attribute:
+        return s + " attribute " + static_cast<const Attribute &>(item).name;
+    case ObjectType::Label: {
+        const auto &label = static_cast<const Label &>(item);
+        return s + " label " + std::to_string(label.width) + "x" + std::to_string(label.height);
+    }
+    case ObjectType::DesignJustification:
+        return s + " justification "
+               + static_cast<const DesignJustification &>(item).GetNumberText();
+    default:
+        return s;
+    }
+}
+
+std::unique_ptr<DiagramObject> NewItem(int32_t type)
+{
+    switch (static_cast<ObjectType>(type)) {
+    case ObjectType::Entity:
+        return std::make_unique<Entity>();
+    case ObjectType::Relationship:
+        return std::make_unique<Relationship>();
+    case ObjectType::Attribute:
+        return std::make_unique<Attribute>();
+    case ObjectType::Label:
+        return std::make_unique<Label>();
+    case ObjectType::DesignJustification:
+        return std::make_unique<DesignJustification>();
+    default:
+        return nullptr;
+    }
+}
+
+// The program-wide counters that reading records moves, put back when the reading is done.
+class CountersKept
+{
+public:
+    CountersKept()
+        : nextId_(NextObjectId())
+        , nextNumber_(NextJustificationNumber())
+    {}
+    ~CountersKept()
+    {
+        ResetNextObjectId(nextId_);
+        NextJustificationNumber() = nextNumber_;
+    }
+    CountersKept(const CountersKept &) = delete;
+    CountersKept &operator=(const CountersKept &) = delete;
+
+private:
+    int32_t nextId_;
+    int32_t nextNumber_;
+};
+
+// Options as a fresh program run has them, restored whatever the checks changed.
+class OptionsKept
+{
+public:
+    OptionsKept()
+        : saved_(AppOptions())
+    {}
+    ~OptionsKept() { AppOptions() = saved_; }
+    OptionsKept(const OptionsKept &) = delete;
+    OptionsKept &operator=(const OptionsKept &) = delete;
+
+private:
+    Options saved_;
+};
+
+template<typename T>
+bool Lists(const std::vector<T *> &list, const T *item)
+{
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+} // namespace
+
+std::string LostRecords(std::string_view bytes, const NorvaneDoc &doc)
+{
+    // The records read one by one by the items themselves, outside any document.
+    std::vector<std::unique_ptr<DiagramObject>> records;
+    bool anyJustification = false;
+    int32_t labelId = -1;
+    {
+        const CountersKept counters;
+        Archive ar(bytes);
+        ar.ReadLine();
+        labelId = ar.ReadInt();
+        const int32_t count = ar.ReadCount(4);
+        for (int32_t i = 0; i < count; ++i) {
+            auto item = NewItem(ar.ReadInt());
+            if (!item)
+                continue;
+            item->Serialize(ar);
+            anyJustification |= item->GetType() == ObjectType::DesignJustification;
+            records.push_back(std::move(item));
+        }
+    }
+    // The label the file names, if any: the first one with that identifier.
+    const auto named = std::find_if(records.begin(), records.end(), [&](const auto &r) {
+        return labelId != -1 && r->GetType() == ObjectType::Label && r->id == labelId;
+    });
+    std::vector<std::string> expected;
+    for (auto r = records.begin(); r != records.end(); ++r) {
+        if (r == named && !anyJustification)
+            continue;
+        expected.push_back(Signature(**r, r == named));
+    }
+    const Label *justificationLabel
+        = doc.justificationLabelId == -1 ? nullptr : doc.FindLabel(doc.justificationLabelId);
+    std::vector<std::string> loaded;
+    for (const auto &item : doc.Objects())
+        loaded.push_back(Signature(*item, item.get() == justificationLabel));
+    if (loaded == expected)
+        return {};
+    std::string fault = "the file holds " + std::to_string(expected.size())
+                        + " items to keep, the document " + std::to_string(loaded.size());
+    for (size_t i = 0; i < std::max(expected.size(), loaded.size()); ++i) {
+        const std::string e = i < expected.size() ? expected[i] : "nothing";
+        const std::string l = i < loaded.size() ? loaded[i] : "nothing";
+        if (e != l)
+            return fault + "; item " + std::to_string(i) + " should be " + e + ", is " + l;
+    }
+    return fault;
+}
+
+std::string BrokenReferences(const NorvaneDoc &doc)
+{
+    std::unordered_set<const DiagramObject *> items;
+    for (const auto &item : doc.Objects())
+        items.insert(item.get());
+    auto live = [&](const DiagramObject *o, ObjectType type) {
+        return items.contains(o) && o->GetType() == type;
+    };
+    for (const auto &item : doc.Objects()) {
+        const std::string which = "item " + std::to_string(item->id);
+        switch (item->GetType()) {
+        case ObjectType::Entity: {
+            const auto &e = static_cast<const Entity &>(*item);
+            for (const Attribute *a : e.attributes) {
+                if (!live(a, ObjectType::Attribute))
+                    return which + " lists an attribute that is not in the document";
+            }
+            for (const Entity *s : e.subtypes) {
+                if (!live(s, ObjectType::Entity) || !Lists(s->supertypes, &e))
+                    return which + " lists a subtype that is gone or does not list it back";
+            }
+            for (const Entity *s : e.supertypes) {
+                if (!live(s, ObjectType::Entity) || !Lists(s->subtypes, &e))
+                    return which + " lists a supertype that is gone or does not list it back";
+            }
+            for (const Relationship *r : e.relationships) {
+                if (!live(r, ObjectType::Relationship)
+                    || (r->end1.entity != &e && r->end2.entity != &e))
+                    return which + " lists a relationship that is gone or does not end at it";
+            }
+            break;
+        }
+        case ObjectType::Relationship: {
+            const auto &r = static_cast<const Relationship &>(*item);
+            for (const RelationshipEnd *end : {&r.end1, &r.end2}) {
+                if (end->entity
+                    && (!live(end->entity, ObjectType::Entity)
+                        || !Lists(end->entity->relationships, &r)))
+                    return which + " ends at an entity that is gone or does not list it";
+            }
+            for (const Attribute *a : r.attributes) {
+                if (!live(a, ObjectType::Attribute))
+                    return which + " lists an attribute that is not in the document";
+            }
+            break;
+        }
+        case ObjectType::Attribute: {
+            const auto &a = static_cast<const Attribute &>(*item);
+            if (a.owner && !items.contains(a.owner))
+                return which + " has an owner that is not in the document";
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (doc.justificationLabelId != -1 && !doc.FindLabel(doc.justificationLabelId))
+        return "the justification label identifier names no label";
+    return {};
+}
+
+std::string UnstableStore(NorvaneDoc &doc)
+{
+    const std::string stored = StoreDiagram(doc);
+    std::unique_ptr<NorvaneDoc> again;
+    try {
+        again = LoadDiagram(stored);
+    } catch (const ArchiveError &e) {
+        return std::string("what was stored does not load: ") + e.what();
+    }
+    if (StoreDiagram(*again) != stored)
+        return "what was stored loads to something else";
+    return {};
+}
+
+std::string DeletionFaults(NorvaneDoc &doc)
+{
+    std::vector<int32_t> everyOther;
+    for (size_t i = 0; i < doc.Objects().size(); i += 2)
+        everyOther.push_back(doc.Objects()[i]->id);
+    for (const int32_t id : everyOther)
+        doc.DeleteObject(id);
+    if (std::string fault = BrokenReferences(doc); !fault.empty())
+        return "after deleting every other item: " + fault;
+
+    const OptionsKept options;
+    AppOptions() = Options{};
+    doc.SelectAll(true);
+    doc.DeleteSelected();
+    if (std::string fault = BrokenReferences(doc); !fault.empty())
+        return "after deleting everything: " + fault;
+    if (!doc.Objects().empty() || doc.justificationLabelId != -1)
+        return "deleting everything left " + std::to_string(doc.Objects().size()) + " items";
+    NorvaneDoc empty;
+    if (StoreDiagram(doc) != StoreDiagram(empty))
+        return "the emptied document does not store as an empty one";
+    return {};
+}
+
+std::string UseFaults(NorvaneDoc &doc)
+{
+    DiagramChecker checker(doc);
+    checker.RunAllChecks();
+    ReportText summary;
+    FillSummary(doc, SummarySwitches{}, summary);
+    ReportText checks;
+    FillCheckReport(doc, checks);
+    ReportText justifications;
+    FillJustificationText(doc, justifications);
+
+    const OptionsKept options;
+    const DrawingTools tools;
+    MeasuringSurface surface;
+    AppOptions() = Options{};
+    DrawDiagram(surface, doc, tools);
+    DrawDiagram(surface, doc, tools);
+
+    // The picture of the whole diagram: everything but the justification label.
+    doc.SelectAll(true);
+    if (DiagramObject *label = doc.FindLabel(doc.justificationLabelId))
+        label->selected = false;
+    const Rect frame = DrawSelectionForExport(surface, doc, tools);
+    for (const auto &item : doc.Objects()) {
+        Rect covered = frame;
+        if (item->selected)
+            item->ExtendBounds(covered);
+        if (covered != frame)
+            return "the picture's frame does not cover item " + std::to_string(item->id);
+    }
+    doc.SelectAll(false);
+
+    // Printing draws regular relationship lines as dashes five units long, as many as the
+    // lines are long; across a diagram of ordinary size only, so that the run stays quick.
+    constexpr int32_t ordinarySize = 20000;
+    if (frame.Width() <= ordinarySize && frame.Height() <= ordinarySize) {
+        AppOptions().PrintingFlag = true;
+        DrawDiagram(surface, doc, tools);
+    }
+    return {};
+}
+
+} // namespace norvane::fuzz
