@@ -15,6 +15,8 @@ cd "$work" || exit 1
 
 fail()
 {
+    # A reader waiting on a pipe the program never opened would hold the test open.
+    jobs -p | xargs -r kill 2>/dev/null
     echo "FAIL ($case): $*"
     [ -f err.txt ] && { echo "--- standard error:"; cat err.txt; }
     exit 1
@@ -84,10 +86,10 @@ case_output_into_pipe()
     mkfifo pipe
     for name in picture.svg copy.erd; do
         ln -s pipe "$name"
-        timeout 60 cat pipe >received &
+        timeout 60 cat pipe >received 2>/dev/null &
         local reader=$!
         check 0 "" --export "$examples/university.erd" "$name"
-        [ -p pipe ] || { kill "$reader"; fail "the pipe was replaced through $name"; }
+        [ -p pipe ] || fail "the pipe was replaced through $name"
         wait "$reader"
         mv received "$name.received"
     done

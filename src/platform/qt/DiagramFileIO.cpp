@@ -118,8 +118,9 @@ bool ReplaceRegularFile(const std::filesystem::path &target,
         KeepOwner(fd, *old);
         ok = ::fchmod(fd, old->st_mode & 07777) == 0;
     }
+    // Some file systems cannot sync (EINVAL); the rename still replaces the file whole.
     ok = ok && WriteAll(fd, bytes.constData(), static_cast<size_t>(bytes.size()))
-         && ::fsync(fd) == 0;
+         && (::fsync(fd) == 0 || errno == EINVAL);
     *code = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
