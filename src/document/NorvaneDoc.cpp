@@ -191,6 +191,23 @@ void NorvaneDoc::SendToBack(const DiagramObject *item)
         index_.Rebuild(objects_);
 }
 
+bool NorvaneDoc::Reidentify(DiagramObject &item, int32_t id)
+{
+    if (id == -1 || item.document != this)
+        return false;
+    if (const DiagramObject *holder = FindObject(id))
+        return holder == &item;
+    const Label *justificationLabel
+        = justificationLabelId == -1 ? nullptr : FindLabel(justificationLabelId);
+    item.id = id;
+    RaiseNextObjectId(id);
+    if (justificationLabel)
+        justificationLabelId = justificationLabel->id;
+    index_.Rebuild(objects_);
+    SetModifiedFlag(true);
+    return true;
+}
+
 void NorvaneDoc::ClearDeleteMarks()
 {
     for (const auto &item : objects_)

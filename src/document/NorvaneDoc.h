@@ -75,6 +75,10 @@ public:
     void SelectInRect(const Rect &rect);
     int MoveSelected(int32_t dx, int32_t dy);
     void BringToFront(const DiagramObject *item);
+    // Gives an item of this document another identifier; lookups follow, and the justification
+    // label stays the justification label. Refuses -1, which references use for "none", and an
+    // identifier another item holds.
+    bool Reidentify(DiagramObject &item, int32_t id);
     void SendToBack(const DiagramObject *item);
 
     void DeleteObject(int32_t id);

@@ -77,13 +77,13 @@ void Attribute::SelectIfInside(const Rect &r)
     }
 }
 
-void Attribute::Move(int32_t dx, int32_t dy)
+bool Attribute::MoveBy(int32_t dx, int32_t dy)
 {
     if (!IsRelationshipAttribute())
-        return;
-    MarkModified();
+        return false;
     x = MovedCoordinate(x, dx);
     y = MovedCoordinate(y, dy);
+    return true;
 }
 
 bool Attribute::HitTest(Point p) const

@@ -15,7 +15,6 @@ public:
     void Serialize(Archive &ar) override;
     void ResolveReferences() override;
     void SelectIfInside(const Rect &r) override;
-    void Move(int32_t dx, int32_t dy) override;
     bool HitTest(Point p) const override;
     Point GetCenter() const override;
     void ExtendBounds(Rect &r) const override;
@@ -45,6 +44,9 @@ public:
     // Until the first drawing, an empty rectangle at the name's centre.
     Rect textRect;
     int32_t pendingOwnerId = -1;
+
+protected:
+    bool MoveBy(int32_t dx, int32_t dy) override;
 
 private:
     int32_t OwnerId() const { return owner ? owner->id : -1; }

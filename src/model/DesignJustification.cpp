@@ -42,10 +42,11 @@ void DesignJustification::SelectIfInside(const Rect &r)
         selected = true;
 }
 
-void DesignJustification::Move(int32_t dx, int32_t dy)
+bool DesignJustification::MoveBy(int32_t dx, int32_t dy)
 {
     x = MovedCoordinate(x, dx);
     y = MovedCoordinate(y, dy);
+    return true;
 }
 
 bool DesignJustification::HitTest(Point p) const

@@ -16,7 +16,6 @@ public:
     void Serialize(Archive &ar) override;
     void ResolveReferences() override {}
     void SelectIfInside(const Rect &r) override;
-    void Move(int32_t dx, int32_t dy) override;
     bool HitTest(Point p) const override;
     Point GetCenter() const override { return {0, 0}; }
     void ExtendBounds(Rect &r) const override;
@@ -41,6 +40,9 @@ public:
     }
 
     int32_t number;
+
+protected:
+    bool MoveBy(int32_t dx, int32_t dy) override;
 };
 
 // Numbers justifications made without a document; starts at 1.

@@ -84,6 +84,12 @@ void DiagramObject::MarkModified()
         document->SetModifiedFlag(true);
 }
 
+void DiagramObject::Move(int32_t dx, int32_t dy)
+{
+    if (MoveBy(dx, dy))
+        MarkModified();
+}
+
 void DiagramObject::PlaceAtFreeSpot(const VisibleArea &view)
 {
     const Rect area = view.VisibleDiagramRect().Inflated(-25);

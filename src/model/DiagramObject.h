@@ -37,7 +37,9 @@ public:
     virtual void Serialize(Archive &ar);
     virtual void ResolveReferences() = 0;
     virtual void SelectIfInside(const Rect &r) = 0;
-    virtual void Move(int32_t dx, int32_t dy) = 0;
+    // Moves the item and whatever moves with it. Every move that applies to the item marks its
+    // document modified, whatever the item's kind, so that no drag or nudge goes unsaved.
+    void Move(int32_t dx, int32_t dy);
     virtual bool HitTest(Point p) const = 0;
     virtual Point GetCenter() const = 0;
     virtual void ExtendBounds(Rect &r) const = 0;
@@ -66,6 +68,8 @@ public:
     bool exporting = false;
 
 protected:
+    // The item's own part of Move; false when the item does not move by itself.
+    virtual bool MoveBy(int32_t dx, int32_t dy) = 0;
     // The item phase of an export drawing, shared by every item type.
     void DrawItemForExport(Surface &surface, Rect &bounds, const DrawingTools &tools);
     void DrawSelectionMarks(Surface &surface, const Rect &box) const;

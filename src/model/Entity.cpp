@@ -83,9 +83,8 @@ void Entity::SelectIfInside(const Rect &r)
         selected = true;
 }
 
-void Entity::Move(int32_t dx, int32_t dy)
+bool Entity::MoveBy(int32_t dx, int32_t dy)
 {
-    MarkModified();
     // Fixed relationship ends follow by as much as the box really moved.
     const int32_t movedX = MovedCoordinate(x, dx) - x;
     const int32_t movedY = MovedCoordinate(y, dy) - y;
@@ -94,6 +93,7 @@ void Entity::Move(int32_t dx, int32_t dy)
     barY = MovedCoordinate(barY, movedY);
     for (Relationship *r : relationships)
         r->EntityMoved(this, movedX, movedY);
+    return true;
 }
 
 bool Entity::HitTest(Point p) const
@@ -374,8 +374,10 @@ bool Entity::HitTestBar(Point p) const
 
 void Entity::MoveBar(int32_t, int32_t dy)
 {
-    if (isSupertype && AppOptions().ShowGenHier)
-        barY = MovedCoordinate(barY, dy);
+    if (!isSupertype || !AppOptions().ShowGenHier)
+        return;
+    MarkModified();
+    barY = MovedCoordinate(barY, dy);
 }
 
 } // namespace norvane

@@ -22,7 +22,6 @@ public:
     void Serialize(Archive &ar) override;
     void ResolveReferences() override;
     void SelectIfInside(const Rect &r) override;
-    void Move(int32_t dx, int32_t dy) override;
     bool HitTest(Point p) const override;
     Point GetCenter() const override;
     void ExtendBounds(Rect &r) const override;
@@ -69,6 +68,9 @@ public:
     std::vector<int32_t> pendingAttributeIds;
     std::vector<int32_t> pendingSubtypeIds;
     int32_t attributeCounter = 0;
+
+protected:
+    bool MoveBy(int32_t dx, int32_t dy) override;
 
 private:
     void DrawHierarchy(Surface &surface, const DrawingTools &tools);

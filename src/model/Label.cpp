@@ -53,15 +53,16 @@ void Label::SelectIfInside(const Rect &r)
         selected = true;
 }
 
-void Label::Move(int32_t dx, int32_t dy)
+bool Label::MoveBy(int32_t dx, int32_t dy)
 {
     const auto handle = Handle();
     if (handle == LabelHandle::None || handle == LabelHandle::Body) {
         x = MovedCoordinate(x, dx);
         y = MovedCoordinate(y, dy);
     } else {
-        Resize(dx, dy);
+        Resize(handle, dx, dy);
     }
+    return true;
 }
 
 namespace {
@@ -91,9 +92,9 @@ void MoveHighEdge(int32_t &size, int32_t d)
 
 } // namespace
 
-void Label::Resize(int32_t dx, int32_t dy)
+void Label::Resize(LabelHandle h, int32_t dx, int32_t dy)
 {
-    const auto h = Handle();
+    MarkModified();
     if (h == LabelHandle::Left || h == LabelHandle::TopLeft || h == LabelHandle::BottomLeft)
         MoveLowEdge(x, width, dx);
     if (h == LabelHandle::Top || h == LabelHandle::TopLeft || h == LabelHandle::TopRight)

@@ -29,7 +29,6 @@ public:
     void Serialize(Archive &ar) override;
     void ResolveReferences() override {}
     void SelectIfInside(const Rect &r) override;
-    void Move(int32_t dx, int32_t dy) override;
     bool HitTest(Point p) const override;
     Point GetCenter() const override { return {x + width / 2, y + height / 2}; }
     void ExtendBounds(Rect &r) const override;
@@ -47,6 +46,8 @@ public:
     // Finds the handle under p; true when the hover state changed and the view must repaint.
     bool HitTestHandles(Point p);
     bool IsJustificationLabel() const;
+    // Moves the edges that handle h names; neither side gets shorter than 10 units.
+    void Resize(LabelHandle h, int32_t dx, int32_t dy);
     Rect Box() const { return {x, y, x + width, y + height}; }
     LabelHandle Handle() const { return static_cast<LabelHandle>(grabbedHandle); }
 
@@ -55,8 +56,8 @@ public:
     bool hover = false;
     int32_t grabbedHandle = 0;
 
-private:
-    void Resize(int32_t dx, int32_t dy);
+protected:
+    bool MoveBy(int32_t dx, int32_t dy) override;
 };
 
 } // namespace norvane

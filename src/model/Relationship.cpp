@@ -142,7 +142,7 @@ void Relationship::SelectIfInside(const Rect &r)
         selected = true;
 }
 
-void Relationship::Move(int32_t dx, int32_t dy)
+bool Relationship::MoveBy(int32_t dx, int32_t dy)
 {
     x = MovedCoordinate(x, dx);
     y = MovedCoordinate(y, dy);
@@ -152,6 +152,7 @@ void Relationship::Move(int32_t dx, int32_t dy)
                 a->Move(dx, dy);
         }
     }
+    return true;
 }
 
 bool Relationship::HitTest(Point p) const
@@ -356,6 +357,7 @@ void Relationship::DragEnd(Point p)
     RelationshipEnd &end = End(grabbedEnd);
     if (!end.entity)
         return;
+    MarkModified();
     end.fixed = true;
     PlaceEnd(end, FindAttachPoint(p, *end.entity));
 }

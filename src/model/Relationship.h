@@ -23,7 +23,6 @@ public:
     void Serialize(Archive &ar) override;
     void ResolveReferences() override;
     void SelectIfInside(const Rect &r) override;
-    void Move(int32_t dx, int32_t dy) override;
     bool HitTest(Point p) const override;
     Point GetCenter() const override { return {x, y}; }
     void ExtendBounds(Rect &r) const override;
@@ -64,6 +63,9 @@ public:
     int32_t pendingEnd2Id = -1;
     std::vector<int32_t> pendingAttributeIds;
     int32_t attributeCounter = 0;
+
+protected:
+    bool MoveBy(int32_t dx, int32_t dy) override;
 
 private:
     void SetEnd(RelationshipEnd &end, Entity *e);

@@ -1,0 +1,446 @@
+#include "DiagramEdits.h"
+
+#include "NorvaneDoc.h"
+#include "model/Attribute.h"
+#include "model/DesignJustification.h"
+#include "model/ObjectId.h"
+#include "model/PasteMap.h"
+#include "model/VisibleArea.h"
+
+#include <algorithm>
+
+namespace norvane {
+
+namespace {
+
+template<typename T>
+T *Place(NorvaneDoc &doc, std::unique_ptr<T> item, const VisibleArea &view)
+{
+    item->document = &doc;
+    item->PlaceAtFreeSpot(view);
+    return doc.Add(std::move(item));
+}
+
+std::vector<Attribute *> &AttributesOf(DiagramObject &owner)
+{
+    if (owner.GetType() == ObjectType::Entity)
+        return static_cast<Entity &>(owner).attributes;
+    return static_cast<Relationship &>(owner).attributes;
+}
+
+bool CanOwnAttributes(const DiagramObject &item)
+{
+    return item.GetType() == ObjectType::Entity || item.GetType() == ObjectType::Relationship;
+}
+
+} // namespace
+
+void DiagramEdits::Changed()
+{
+    doc_.SetModifiedFlag(true);
+}
+
+Entity *DiagramEdits::NewEntity(const VisibleArea &view)
+{
+    Entity *entity = Place(doc_, std::make_unique<Entity>(&doc_), view);
+    Changed();
+    return entity;
+}
+
+Relationship *DiagramEdits::NewRelationship(const VisibleArea &view)
+{
+    Relationship *relationship = Place(doc_, std::make_unique<Relationship>(&doc_), view);
+    Changed();
+    return relationship;
+}
+
+Label *DiagramEdits::NewLabel(const VisibleArea &view)
+{
+    Label *label = Place(doc_, std::make_unique<Label>(&doc_), view);
+    Changed();
+    return label;
+}
+
+DesignJustification *DiagramEdits::NewJustification(const VisibleArea &view)
+{
+    DesignJustification *justification
+        = Place(doc_, std::make_unique<DesignJustification>(&doc_), view);
+    Changed();
+    return justification;
+}
+
+Attribute *DiagramEdits::NewAttribute(DiagramObject &owner, const VisibleArea &view)
+{
+    if (!CanOwnAttributes(owner))
+        return nullptr;
+    Attribute *attribute = Place(doc_, std::make_unique<Attribute>(&owner), view);
+    AttributesOf(owner).push_back(attribute);
+    if (owner.GetType() == ObjectType::Entity)
+        ReleaseEnds(static_cast<Entity &>(owner));
+    Changed();
+    return attribute;
+}
+
+Relationship *DiagramEdits::Connect(DiagramObject *source, DiagramObject *target)
+{
+    Changed();
+    if (!source || !target || source == target)
+        return nullptr;
+    const ObjectType from = source->GetType();
+    const ObjectType to = target->GetType();
+    if (from == ObjectType::Entity && to == ObjectType::Entity) {
+        auto relationship = std::make_unique<Relationship>(&doc_);
+        const Point a = source->GetCenter();
+        const Point b = target->GetCenter();
+        // Halved as 64-bit sums, so that two entities far out on the plane meet in the middle.
+        relationship->x = static_cast<int32_t>((int64_t{a.x} + b.x) / 2);
+        relationship->y = static_cast<int32_t>((int64_t{a.y} + b.y) / 2);
+        Relationship *added = doc_.Add(std::move(relationship));
+        added->SetEnd1(static_cast<Entity *>(source));
+        added->SetEnd2(static_cast<Entity *>(target));
+        return added;
+    }
+    auto pair = [&](ObjectType first, ObjectType second) {
+        return (from == first && to == second) || (from == second && to == first);
+    };
+    if (pair(ObjectType::Entity, ObjectType::Relationship)) {
+        auto *entity = static_cast<Entity *>(from == ObjectType::Entity ? source : target);
+        auto *relationship
+            = static_cast<Relationship *>(from == ObjectType::Relationship ? source : target);
+        if (!relationship->end1.entity)
+            relationship->SetEnd1(entity);
+        else if (!relationship->end2.entity)
+            relationship->SetEnd2(entity);
+    } else if (pair(ObjectType::Attribute, ObjectType::Entity)
+               || pair(ObjectType::Attribute, ObjectType::Relationship)) {
+        auto *attribute = static_cast<Attribute *>(from == ObjectType::Attribute ? source : target);
+        SetAttributeOwner(*attribute, from == ObjectType::Attribute ? *target : *source);
+    }
+    return nullptr;
+}
+
+void DiagramEdits::Delete(DiagramObject &item)
+{
+    doc_.DeleteObject(item.id);
+    Changed();
+}
+
+void DiagramEdits::DeleteSelected()
+{
+    // A selection of only the justification label deletes nothing.
+    const size_t before = doc_.Objects().size();
+    doc_.DeleteSelected();
+    if (doc_.Objects().size() != before)
+        Changed();
+}
+
+int DiagramEdits::MoveSelected(int32_t dx, int32_t dy)
+{
+    const int moved = doc_.MoveSelected(dx, dy);
+    if (moved > 0)
+        Changed();
+    return moved;
+}
+
+void DiagramEdits::MoveItem(DiagramObject &item, int32_t dx, int32_t dy)
+{
+    item.Move(dx, dy);
+    Changed();
+}
+
+void DiagramEdits::ResizeLabel(Label &label, LabelHandle handle, int32_t dx, int32_t dy)
+{
+    label.Resize(handle, dx, dy);
+    Changed();
+}
+
+void DiagramEdits::MoveBar(Entity &entity, int32_t dy)
+{
+    const int32_t before = entity.barY;
+    entity.MoveBar(0, dy);
+    if (entity.barY != before)
+        Changed();
+}
+
+void DiagramEdits::DragEnd(Relationship &relationship, Point p)
+{
+    relationship.DragEnd(p);
+    Changed();
+}
+
+void DiagramEdits::SetRelationshipEnd(Relationship &relationship, int which, Entity *entity)
+{
+    if (which == 1)
+        relationship.SetEnd1(entity);
+    else if (which == 2)
+        relationship.SetEnd2(entity);
+    Changed();
+}
+
+void DiagramEdits::SetEndMarks(Relationship &relationship,
+                               int which,
+                               Cardinality cardinality,
+                               Participation participation)
+{
+    SetEndCardinality(relationship, which, cardinality);
+    SetEndParticipation(relationship, which, participation);
+}
+
+void DiagramEdits::SetEndCardinality(Relationship &relationship, int which, Cardinality cardinality)
+{
+    if (which != 1 && which != 2)
+        return;
+    relationship.End(which).cardinality = static_cast<int32_t>(cardinality);
+    Changed();
+}
+
+void DiagramEdits::SetEndParticipation(Relationship &relationship,
+                                       int which,
+                                       Participation participation)
+{
+    if (which != 1 && which != 2)
+        return;
+    relationship.End(which).participation = static_cast<int32_t>(participation);
+    Changed();
+}
+
+void DiagramEdits::SetEndFixed(Relationship &relationship, int which, bool fixed)
+{
+    if (which != 1 && which != 2)
+        return;
+    relationship.End(which).fixed = fixed;
+    Changed();
+}
+
+void DiagramEdits::ReleaseEnds(Entity &entity)
+{
+    for (Relationship *r : entity.relationships) {
+        for (RelationshipEnd *end : {&r->end1, &r->end2}) {
+            if (end->entity == &entity)
+                end->fixed = false;
+        }
+    }
+    Changed();
+}
+
+void DiagramEdits::SetSupertype(Entity &entity, bool supertype)
+{
+    entity.SetSupertype(supertype);
+    if (!supertype) {
+        for (Entity *sub : std::vector<Entity *>(entity.subtypes))
+            UnlinkSubtype(entity, *sub);
+    }
+    Changed();
+}
+
+void DiagramEdits::SetDisjoint(Entity &entity, bool disjoint)
+{
+    entity.isDisjoint = disjoint;
+    Changed();
+}
+
+void DiagramEdits::SetComplete(Entity &entity, bool complete)
+{
+    entity.isComplete = complete;
+    Changed();
+}
+
+void DiagramEdits::RecomputeBar(Entity &entity)
+{
+    entity.recomputeBar = true;
+    Changed();
+}
+
+void DiagramEdits::LinkSubtype(Entity &supertype, Entity &subtype)
+{
+    if (&supertype == &subtype || supertype.HasSubtype(subtype.id))
+        return;
+    subtype.supertypes.push_back(&supertype);
+    supertype.subtypes.push_back(&subtype);
+    Changed();
+}
+
+void DiagramEdits::UnlinkSubtype(Entity &supertype, Entity &subtype)
+{
+    subtype.RemoveSupertype(supertype.id);
+    supertype.RemoveSubtype(subtype.id);
+    Changed();
+}
+
+void DiagramEdits::SetAttributeOwner(Attribute &attribute, DiagramObject &owner)
+{
+    if (!CanOwnAttributes(owner))
+        return;
+    if (attribute.IsEntityAttribute())
+        static_cast<Entity *>(attribute.owner)->RemoveAttribute(attribute.id);
+    else if (attribute.IsRelationshipAttribute())
+        static_cast<Relationship *>(attribute.owner)->RemoveAttribute(attribute.id);
+    attribute.owner = &owner;
+    AttributesOf(owner).push_back(&attribute);
+    Changed();
+}
+
+void DiagramEdits::SetName(DiagramObject &item, const std::string &name)
+{
+    switch (item.GetType()) {
+    case ObjectType::Entity:
+        static_cast<Entity &>(item).name = name;
+        break;
+    case ObjectType::Relationship:
+        static_cast<Relationship &>(item).name = name;
+        break;
+    case ObjectType::Attribute:
+        static_cast<Attribute &>(item).name = name;
+        break;
+    default:
+        return;
+    }
+    Changed();
+}
+
+void DiagramEdits::SetText(DiagramObject &item, const std::string &text)
+{
+    item.text = text;
+    Changed();
+}
+
+void DiagramEdits::SetEntityKind(Entity &entity, EntityKind kind)
+{
+    entity.kind = static_cast<int32_t>(kind);
+    Changed();
+}
+
+void DiagramEdits::SetRelationshipKind(Relationship &relationship, RelationshipKind kind)
+{
+    relationship.kind = static_cast<int32_t>(kind);
+    Changed();
+}
+
+void DiagramEdits::SetPrimaryKey(Attribute &attribute, bool key)
+{
+    attribute.isPrimaryKey = key;
+    Changed();
+}
+
+void DiagramEdits::SetAllowNull(Attribute &attribute, bool allowNull)
+{
+    attribute.allowNull = allowNull;
+    Changed();
+}
+
+void DiagramEdits::SetDataType(Attribute &attribute, DataType type)
+{
+    attribute.dataType = static_cast<int32_t>(type);
+    switch (DataTypeParameters(attribute.dataType)) {
+    case SizeParameters::None:
+        attribute.width.clear();
+        attribute.length.clear();
+        attribute.elementType = 0;
+        break;
+    case SizeParameters::Length:
+        attribute.width.clear();
+        attribute.elementType = 0;
+        break;
+    case SizeParameters::WidthAndLength:
+        attribute.elementType = 0;
+        break;
+    case SizeParameters::LengthAndElementType:
+        attribute.width.clear();
+        break;
+    }
+    Changed();
+}
+
+void DiagramEdits::SetLength(Attribute &attribute, const std::string &length)
+{
+    attribute.length = length;
+    Changed();
+}
+
+void DiagramEdits::SetWidth(Attribute &attribute, const std::string &width)
+{
+    attribute.width = width;
+    Changed();
+}
+
+void DiagramEdits::SetElementType(Attribute &attribute, DataType type)
+{
+    attribute.elementType = static_cast<int32_t>(type);
+    Changed();
+}
+
+void DiagramEdits::RenumberJustifications()
+{
+    int32_t number = 0;
+    for (DesignJustification *j : doc_.GetJustifications())
+        j->number = ++number;
+    doc_.lastJustificationNumber = number;
+    Changed();
+}
+
+void DiagramEdits::BringToFront(const DiagramObject &item)
+{
+    doc_.BringToFront(&item);
+    Changed();
+}
+
+void DiagramEdits::SendToBack(const DiagramObject &item)
+{
+    doc_.SendToBack(&item);
+    Changed();
+}
+
+bool DiagramEdits::SetId(DiagramObject &item, int32_t id)
+{
+    if (!doc_.Reidentify(item, id))
+        return false;
+    Changed();
+    return true;
+}
+
+void DiagramEdits::PasteGroup(std::vector<PastedItem> items, const VisibleArea &view)
+{
+    if (items.empty())
+        return;
+    PasteMap map;
+    for (const PastedItem &pasted : items)
+        map.Add(pasted.item->id, pasted.item.get());
+    for (const PastedItem &pasted : items)
+        pasted.item->RelinkAfterPaste(map);
+
+    int32_t minX = 9999999;
+    int32_t minY = 9999999;
+    bool justification = false;
+    for (const PastedItem &pasted : items) {
+        const DiagramObject &item = *pasted.item;
+        if (item.GetType() == ObjectType::Attribute
+            && static_cast<const Attribute &>(item).IsEntityAttribute())
+            continue;
+        minX = std::min(minX, item.x);
+        minY = std::min(minY, item.y);
+        justification = justification || item.GetType() == ObjectType::DesignJustification;
+    }
+    minX -= 10;
+    minY -= 10;
+
+    const Rect visible = view.VisibleDiagramRect();
+    for (PastedItem &pasted : items) {
+        DiagramObject &item = *pasted.item;
+        // Each item its own: two records of a payload that carried one identifier must not
+        // become two items sharing it.
+        item.id = pasted.newId;
+        RaiseNextObjectId(item.id);
+        item.selected = true;
+        const int64_t x = int64_t{item.x} - minX + visible.left;
+        const int64_t y = int64_t{item.y} - minY + visible.top;
+        doc_.Add(std::move(pasted.item));
+        item.x = ClampCoordinate(x);
+        item.y = ClampCoordinate(y);
+        item.MarkModified();
+    }
+    if (justification)
+        doc_.EnsureJustificationLabel(view);
+    Changed();
+}
+
+} // namespace norvane

@@ -1,0 +1,439 @@
+#include "FixedArea.h"
+#include "ModelFixture.h"
+#include "SampleDiagram.h"
+#include "document/DiagramEdits.h"
+#include "document/EditStep.h"
+#include "model/Attribute.h"
+#include "model/ClipboardStream.h"
+#include "model/DesignJustification.h"
+#include "model/ObjectId.h"
+
+#include <algorithm>
+#include <functional>
+#include <unordered_set>
+
+namespace norvane::test {
+namespace {
+
+template<typename T>
+long CountOf(const std::vector<T *> &list, const void *item)
+{
+    return std::count(list.begin(), list.end(), item);
+}
+
+// Every item is found by its identifier, identifiers are unique and no reference leads out of
+// the document; every link is seen from both of its sides.
+void ExpectConsistent(const NorvaneDoc &doc)
+{
+    std::unordered_set<int32_t> ids;
+    for (const auto &item : doc.Objects()) {
+        EXPECT_TRUE(ids.insert(item->id).second) << "identifier " << item->id << " repeats";
+        EXPECT_EQ(doc.FindObject(item->id), item.get());
+        EXPECT_EQ(item->document, &doc);
+    }
+    auto inDoc = [&](const DiagramObject *o) { return o && doc.FindObject(o->id) == o; };
+    for (const Entity *e : doc.GetEntities()) {
+        for (const Attribute *a : e->attributes) {
+            EXPECT_TRUE(inDoc(a));
+            EXPECT_EQ(a->owner, e) << e->name << " lists " << a->name;
+            EXPECT_EQ(CountOf(e->attributes, a), 1);
+        }
+        for (const Entity *sub : e->subtypes) {
+            EXPECT_TRUE(inDoc(sub));
+            EXPECT_EQ(CountOf(sub->supertypes, e), CountOf(e->subtypes, sub))
+                << e->name << " and its subtype " << sub->name;
+        }
+        for (const Entity *super : e->supertypes) {
+            EXPECT_TRUE(inDoc(super));
+            EXPECT_EQ(CountOf(super->subtypes, e), CountOf(e->supertypes, super))
+                << e->name << " and its supertype " << super->name;
+        }
+        for (const Relationship *r : e->relationships) {
+            EXPECT_TRUE(inDoc(r));
+            EXPECT_TRUE(r->end1.entity == e || r->end2.entity == e)
+                << e->name << " lists " << r->name;
+        }
+    }
+    for (const Relationship *r : doc.GetRelationships()) {
+        for (const RelationshipEnd *end : {&r->end1, &r->end2}) {
+            if (!end->entity)
+                continue;
+            EXPECT_TRUE(inDoc(end->entity));
+            EXPECT_EQ(CountOf(end->entity->relationships, r), 1)
+                << end->entity->name << " and " << r->name;
+        }
+        for (const Attribute *a : r->attributes) {
+            EXPECT_TRUE(inDoc(a));
+            EXPECT_EQ(a->owner, r) << r->name << " lists " << a->name;
+        }
+    }
+    for (const auto &item : doc.Objects()) {
+        if (item->GetType() != ObjectType::Attribute)
+            continue;
+        const auto &a = static_cast<const Attribute &>(*item);
+        if (!a.owner)
+            continue;
+        EXPECT_TRUE(inDoc(a.owner)) << a.name;
+        if (a.IsEntityAttribute()) {
+            EXPECT_EQ(CountOf(static_cast<const Entity *>(a.owner)->attributes, &a), 1) << a.name;
+        } else if (a.IsRelationshipAttribute()) {
+            EXPECT_EQ(CountOf(static_cast<const Relationship *>(a.owner)->attributes, &a), 1)
+                << a.name;
+        }
+    }
+    if (doc.justificationLabelId != -1) {
+        EXPECT_NE(doc.FindLabel(doc.justificationLabelId), nullptr);
+    }
+}
+
+struct World
+{
+    NorvaneDoc &doc;
+    SampleDiagram &d;
+    DiagramEdits &edits;
+    const VisibleArea &view;
+};
+
+struct EditRow
+{
+    const char *name;
+    std::function<void(World &)> edit;
+
+    friend void PrintTo(const EditRow &row, std::ostream *os) { *os << row.name; }
+};
+
+class EditApiTest : public ModelFixture, public ::testing::WithParamInterface<EditRow>
+{};
+
+// Each edit marks the document modified, leaves every link agreeing from both sides, and is
+// undone and redone byte for byte by the step recorded around it.
+TEST_P(EditApiTest, MarksModifiedKeepsLinksAndUndoesExactly)
+{
+    NorvaneDoc doc;
+    SampleDiagram d(doc);
+    DiagramEdits edits(doc);
+    const FixedArea view(doc, {0, 0, 800, 600});
+    World world{doc, d, edits, view};
+    doc.SetModifiedFlag(false);
+    ExpectConsistent(doc);
+    const DocumentState before = DocumentState::Capture(doc);
+
+    GetParam().edit(world);
+
+    EXPECT_TRUE(doc.IsModified());
+    ExpectConsistent(doc);
+    const DocumentState after = DocumentState::Capture(doc);
+    ASSERT_NE(before.bytes, after.bytes) << "the edit changed nothing that is stored";
+    const EditStep step(before, after);
+    ASSERT_TRUE(step.Undo(doc));
+    EXPECT_EQ(DocumentState::Capture(doc), before);
+    ExpectConsistent(doc);
+    ASSERT_TRUE(step.Redo(doc));
+    EXPECT_EQ(DocumentState::Capture(doc), after);
+    ExpectConsistent(doc);
+}
+
+// A payload of the student with its attributes, copied from another diagram.
+std::vector<DiagramEdits::PastedItem> StudentFromAnotherDiagram()
+{
+    NorvaneDoc source;
+    SampleDiagram other(source);
+    std::vector<const DiagramObject *> copied{other.student, other.studentId, other.studentName};
+    int32_t size = 4;
+    for (const DiagramObject *item : copied)
+        size += item->GetClipboardSize();
+    ClipboardStream out(static_cast<size_t>(size));
+    out.PutInt(size);
+    for (const DiagramObject *item : copied)
+        item->WriteClipboard(out);
+
+    std::vector<DiagramEdits::PastedItem> pasted;
+    ClipboardStream in(std::string_view(out.Bytes()));
+    in.GetInt();
+    while (in.Offset() < in.Limit()) {
+        std::unique_ptr<DiagramObject> item;
+        if (in.GetInt() == static_cast<int32_t>(ObjectType::Entity))
+            item = std::make_unique<Entity>();
+        else
+            item = std::make_unique<Attribute>();
+        const int32_t newId = item->id;
+        item->ReadClipboard(in);
+        pasted.push_back({std::move(item), newId});
+    }
+    return pasted;
+}
+
+void Nudge(World &w, DiagramObject *item)
+{
+    w.doc.SelectAll(false);
+    item->selected = true;
+    w.doc.MoveSelected(0, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits,
+    EditApiTest,
+    ::testing::Values(
+        // Moves through the items and the document themselves, as a drag or an arrow key makes
+        // them: every kind of item marks the document.
+        EditRow{"NudgeEntity", [](World &w) { Nudge(w, w.d.student); }},
+        EditRow{"NudgeRelationship", [](World &w) { Nudge(w, w.d.offers); }},
+        EditRow{"NudgeRelationshipAttribute", [](World &w) { Nudge(w, w.d.grade); }},
+        EditRow{"NudgeLabel", [](World &w) { Nudge(w, w.d.note); }},
+        EditRow{"NudgeJustification", [](World &w) { Nudge(w, w.d.why1); }},
+        EditRow{"ResizeLabelByItsEdge",
+                [](World &w) {
+                    w.d.note->grabbedHandle = static_cast<int32_t>(LabelHandle::Right);
+                    w.d.note->Move(20, 0);
+                }},
+        EditRow{"DragBarOfSupertype", [](World &w) { w.d.person->MoveBar(0, 12); }},
+        EditRow{"DragEndOfRelationship",
+                [](World &w) {
+                    const Entity &student = *w.d.student;
+                    w.d.enrols->grabbedEnd = 1;
+                    w.d.enrols->DragEnd({student.x + 30, student.y - 20});
+                }},
+        // The edit operations.
+        EditRow{"NewEntity", [](World &w) { w.edits.NewEntity(w.view); }},
+        EditRow{"NewRelationship", [](World &w) { w.edits.NewRelationship(w.view); }},
+        EditRow{"NewLabel", [](World &w) { w.edits.NewLabel(w.view); }},
+        EditRow{"NewJustification", [](World &w) { w.edits.NewJustification(w.view); }},
+        EditRow{"NewAttributeOfEntity",
+                [](World &w) { w.edits.NewAttribute(*w.d.section, w.view); }},
+        EditRow{"NewAttributeOfRelationship",
+                [](World &w) { w.edits.NewAttribute(*w.d.offers, w.view); }},
+        EditRow{"ConnectTwoEntities", [](World &w) { w.edits.Connect(w.d.teacher, w.d.course); }},
+        EditRow{"ConnectEntityToFreeEnd",
+                [](World &w) {
+                    w.edits.SetRelationshipEnd(*w.d.offers, 1, nullptr);
+                    w.edits.Connect(w.d.teacher, w.d.offers);
+                }},
+        EditRow{"ConnectAttributeToRelationship",
+                [](World &w) { w.edits.Connect(w.d.grade, w.d.offers); }},
+        EditRow{"ConnectEntityToAttribute",
+                [](World &w) { w.edits.Connect(w.d.course, w.d.grade); }},
+        EditRow{"DeleteEntity", [](World &w) { w.edits.Delete(*w.d.student); }},
+        EditRow{"DeleteSupertype", [](World &w) { w.edits.Delete(*w.d.person); }},
+        EditRow{"DeleteRelationship", [](World &w) { w.edits.Delete(*w.d.enrols); }},
+        EditRow{"DeleteAttribute", [](World &w) { w.edits.Delete(*w.d.studentId); }},
+        EditRow{"DeleteLastJustifications",
+                [](World &w) {
+                    w.edits.Delete(*w.d.why1);
+                    w.edits.Delete(*w.d.why2);
+                }},
+        EditRow{"DeleteSelected",
+                [](World &w) {
+                    w.doc.SelectAll(true);
+                    w.edits.DeleteSelected();
+                }},
+        EditRow{"MoveSelected",
+                [](World &w) {
+                    w.doc.SelectAll(true);
+                    w.edits.MoveSelected(-4, 9);
+                }},
+        EditRow{"MoveItem", [](World &w) { w.edits.MoveItem(*w.d.course, 30, 0); }},
+        EditRow{"ResizeLabel",
+                [](World &w) { w.edits.ResizeLabel(*w.d.note, LabelHandle::TopLeft, -5, 7); }},
+        EditRow{"MoveBar", [](World &w) { w.edits.MoveBar(*w.d.person, -20); }},
+        EditRow{"DragEnd",
+                [](World &w) {
+                    w.d.offers->grabbedEnd = 1;
+                    w.edits.DragEnd(*w.d.offers, w.d.course->GetCenter());
+                }},
+        EditRow{"SetRelationshipEnd",
+                [](World &w) { w.edits.SetRelationshipEnd(*w.d.enrols, 2, w.d.section); }},
+        EditRow{"ClearRelationshipEnd",
+                [](World &w) { w.edits.SetRelationshipEnd(*w.d.enrols, 1, nullptr); }},
+        EditRow{"SetEndMarks",
+                [](World &w) {
+                    w.edits.SetEndMarks(*w.d.enrols, 2, Cardinality::One, Participation::None);
+                }},
+        EditRow{"SetEndFixed", [](World &w) { w.edits.SetEndFixed(*w.d.enrols, 1, true); }},
+        EditRow{"ReleaseEnds", [](World &w) { w.edits.ReleaseEnds(*w.d.section); }},
+        EditRow{"UnmakeSupertype", [](World &w) { w.edits.SetSupertype(*w.d.person, false); }},
+        EditRow{"MakeSupertype", [](World &w) { w.edits.SetSupertype(*w.d.course, true); }},
+        EditRow{"SetDisjointAndComplete",
+                [](World &w) {
+                    w.edits.SetDisjoint(*w.d.person, false);
+                    w.edits.SetComplete(*w.d.person, false);
+                }},
+        EditRow{"LinkSubtype",
+                [](World &w) {
+                    w.edits.SetSupertype(*w.d.course, true);
+                    w.edits.LinkSubtype(*w.d.course, *w.d.section);
+                }},
+        EditRow{"UnlinkSubtype",
+                [](World &w) { w.edits.UnlinkSubtype(*w.d.person, *w.d.student); }},
+        EditRow{"AttributeToEntity",
+                [](World &w) { w.edits.SetAttributeOwner(*w.d.grade, *w.d.student); }},
+        EditRow{"AttributeToOtherEntity",
+                [](World &w) { w.edits.SetAttributeOwner(*w.d.courseCode, *w.d.section); }},
+        EditRow{"Rename", [](World &w) { w.edits.SetName(*w.d.offers, "Holds"); }},
+        EditRow{"SetComment", [](World &w) { w.edits.SetText(*w.d.course, "Taught yearly"); }},
+        EditRow{"SetKinds",
+                [](World &w) {
+                    w.edits.SetEntityKind(*w.d.course, EntityKind::Weak);
+                    w.edits.SetRelationshipKind(*w.d.enrols, RelationshipKind::Identifying);
+                }},
+        EditRow{"SetAttributeFlags",
+                [](World &w) {
+                    w.edits.SetPrimaryKey(*w.d.studentName, true);
+                    w.edits.SetAllowNull(*w.d.studentName, false);
+                }},
+        EditRow{"SetDataType",
+                [](World &w) { w.edits.SetDataType(*w.d.studentName, DataType::Integer); }},
+        EditRow{"SetSizes",
+                [](World &w) {
+                    w.edits.SetDataType(*w.d.studentName, DataType::Array);
+                    w.edits.SetLength(*w.d.studentName, "8");
+                    w.edits.SetWidth(*w.d.studentName, "2");
+                    w.edits.SetElementType(*w.d.studentName, DataType::Real);
+                }},
+        EditRow{"RenumberJustifications",
+                [](World &w) {
+                    w.edits.SendToBack(*w.d.why1);
+                    w.edits.RenumberJustifications();
+                }},
+        EditRow{"BringToFront", [](World &w) { w.edits.BringToFront(*w.d.note); }},
+        EditRow{"SendToBack", [](World &w) { w.edits.SendToBack(*w.d.student); }},
+        EditRow{"SetId", [](World &w) { ASSERT_TRUE(w.edits.SetId(*w.d.course, 500)); }},
+        EditRow{"PasteGroup",
+                [](World &w) { w.edits.PasteGroup(StudentFromAnotherDiagram(), w.view); }}),
+    [](const ::testing::TestParamInfo<EditRow> &row) { return std::string(row.param.name); });
+
+class EditApiBehaviour : public ModelFixture
+{
+protected:
+    NorvaneDoc doc;
+    SampleDiagram d{doc};
+    DiagramEdits edits{doc};
+    FixedArea view{doc, {0, 0, 800, 600}};
+};
+
+TEST_F(EditApiBehaviour, ConnectingTwoEntitiesMakesARelationshipMidwayBetweenThem)
+{
+    Relationship *r = edits.Connect(d.teacher, d.course);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->end1.entity, d.teacher);
+    EXPECT_EQ(r->end2.entity, d.course);
+    EXPECT_EQ(r->x, (d.teacher->GetCenter().x + d.course->GetCenter().x) / 2);
+    EXPECT_EQ(r->y, (d.teacher->GetCenter().y + d.course->GetCenter().y) / 2);
+    EXPECT_EQ(doc.Objects().back().get(), r);
+    EXPECT_EQ(r->name, "Relationship3");
+
+    // An entity onto itself connects nothing, but the gesture still counts as an edit.
+    const size_t count = doc.Objects().size();
+    doc.SetModifiedFlag(false);
+    EXPECT_EQ(edits.Connect(d.teacher, d.teacher), nullptr);
+    EXPECT_EQ(doc.Objects().size(), count);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(EditApiBehaviour, AnAttributeChangesOwnerToTheEndOfTheNewList)
+{
+    edits.Connect(d.grade, d.offers);
+    EXPECT_EQ(d.grade->owner, d.offers);
+    EXPECT_TRUE(d.enrols->attributes.empty());
+    EXPECT_EQ(d.offers->attributes.back(), d.grade);
+    edits.Connect(d.student, d.grade);
+    EXPECT_EQ(d.student->attributes.back(), d.grade);
+    EXPECT_TRUE(d.offers->attributes.empty());
+}
+
+TEST_F(EditApiBehaviour, UnmakingASupertypeLetsGoOfEverySubtype)
+{
+    edits.SetSupertype(*d.person, false);
+    EXPECT_FALSE(d.person->isSupertype);
+    EXPECT_TRUE(d.person->subtypes.empty());
+    EXPECT_TRUE(d.student->supertypes.empty());
+    EXPECT_TRUE(d.teacher->supertypes.empty());
+    // Linking twice, or an entity to itself, adds nothing.
+    edits.SetSupertype(*d.person, true);
+    edits.LinkSubtype(*d.person, *d.student);
+    edits.LinkSubtype(*d.person, *d.student);
+    edits.LinkSubtype(*d.person, *d.person);
+    EXPECT_EQ(d.person->subtypes, std::vector<Entity *>{d.student});
+    EXPECT_EQ(d.student->supertypes, std::vector<Entity *>{d.person});
+}
+
+TEST_F(EditApiBehaviour, ANewAttributeOfAnEntityFreesTheEndsThere)
+{
+    ASSERT_TRUE(d.offers->end2.fixed);
+    Attribute *a = edits.NewAttribute(*d.section, view);
+    // The section has two attributes already.
+    EXPECT_EQ(a->name, "Attribute3");
+    EXPECT_EQ(d.section->attributes.back(), a);
+    EXPECT_FALSE(d.offers->end2.fixed);
+}
+
+TEST_F(EditApiBehaviour, AChangedDataTypeEmptiesTheSizesItDoesNotUse)
+{
+    struct Case
+    {
+        DataType type;
+        const char *width;
+        const char *length;
+        int32_t elementType;
+    };
+    const Case cases[] = {
+        {DataType::Integer, "", "", 0},
+        {DataType::Varchar, "", "40", 0},
+        {DataType::Decimal, "9", "40", 0},
+        {DataType::Array, "", "40", 5},
+    };
+    for (const Case &c : cases) {
+        d.studentName->width = "9";
+        d.studentName->length = "40";
+        d.studentName->elementType = 5;
+        edits.SetDataType(*d.studentName, c.type);
+        EXPECT_EQ(d.studentName->width, c.width) << DataTypeName(static_cast<int32_t>(c.type));
+        EXPECT_EQ(d.studentName->length, c.length) << DataTypeName(static_cast<int32_t>(c.type));
+        EXPECT_EQ(d.studentName->elementType, c.elementType)
+            << DataTypeName(static_cast<int32_t>(c.type));
+    }
+}
+
+TEST_F(EditApiBehaviour, ReidentifyingKeepsLookupsAndTheJustificationLabel)
+{
+    const int32_t old = d.course->id;
+    ASSERT_TRUE(edits.SetId(*d.course, 700));
+    EXPECT_EQ(doc.FindEntity(700), d.course);
+    EXPECT_EQ(doc.FindObject(old), nullptr);
+    EXPECT_GT(NextObjectId(), 700);
+
+    Label *label = doc.FindLabel(doc.justificationLabelId);
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(edits.SetId(*label, 701));
+    EXPECT_EQ(doc.justificationLabelId, 701);
+
+    // -1 means "none" to every reference, and identifiers stay unique.
+    EXPECT_FALSE(edits.SetId(*d.student, -1));
+    EXPECT_FALSE(edits.SetId(*d.student, 700));
+    EXPECT_EQ(doc.FindEntity(700), d.course);
+}
+
+TEST_F(EditApiBehaviour, APastedGroupKeepsItsLayoutAndLinksInsideTheVisibleArea)
+{
+    auto pasted = StudentFromAnotherDiagram();
+    std::vector<int32_t> newIds;
+    for (const auto &p : pasted)
+        newIds.push_back(p.newId);
+    const size_t count = doc.Objects().size();
+    const FixedArea scrolled(doc, {100, 200, 900, 800});
+    edits.PasteGroup(std::move(pasted), scrolled);
+
+    ASSERT_EQ(doc.Objects().size(), count + 3);
+    auto *entity = static_cast<Entity *>(doc.Objects()[count].get());
+    EXPECT_EQ(entity->id, newIds[0]);
+    EXPECT_EQ(entity->name, "Student");
+    // The entity was the group's top-left item: it lands 10 inside the visible corner.
+    EXPECT_EQ(entity->x, 110);
+    EXPECT_EQ(entity->y, 210);
+    EXPECT_TRUE(entity->selected);
+    ASSERT_EQ(entity->attributes.size(), 2u);
+    EXPECT_EQ(entity->attributes[0]->id, newIds[1]);
+    EXPECT_EQ(entity->attributes[0]->owner, entity);
+}
+
+} // namespace
+} // namespace norvane::test
