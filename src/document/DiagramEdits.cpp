@@ -121,7 +121,7 @@ Relationship *DiagramEdits::Connect(DiagramObject *source, DiagramObject *target
 
 void DiagramEdits::Delete(DiagramObject &item)
 {
-    doc_.DeleteObject(item.id);
+    doc_.DeleteObject(item.Id());
     Changed();
 }
 
@@ -253,7 +253,7 @@ void DiagramEdits::RecomputeBar(Entity &entity)
 
 void DiagramEdits::LinkSubtype(Entity &supertype, Entity &subtype)
 {
-    if (&supertype == &subtype || supertype.HasSubtype(subtype.id))
+    if (&supertype == &subtype || supertype.HasSubtype(subtype.Id()))
         return;
     subtype.supertypes.push_back(&supertype);
     supertype.subtypes.push_back(&subtype);
@@ -262,8 +262,8 @@ void DiagramEdits::LinkSubtype(Entity &supertype, Entity &subtype)
 
 void DiagramEdits::UnlinkSubtype(Entity &supertype, Entity &subtype)
 {
-    subtype.RemoveSupertype(supertype.id);
-    supertype.RemoveSubtype(subtype.id);
+    subtype.RemoveSupertype(supertype.Id());
+    supertype.RemoveSubtype(subtype.Id());
     Changed();
 }
 
@@ -272,9 +272,9 @@ void DiagramEdits::SetAttributeOwner(Attribute &attribute, DiagramObject &owner)
     if (!CanOwnAttributes(owner))
         return;
     if (attribute.IsEntityAttribute())
-        static_cast<Entity *>(attribute.owner)->RemoveAttribute(attribute.id);
+        static_cast<Entity *>(attribute.owner)->RemoveAttribute(attribute.Id());
     else if (attribute.IsRelationshipAttribute())
-        static_cast<Relationship *>(attribute.owner)->RemoveAttribute(attribute.id);
+        static_cast<Relationship *>(attribute.owner)->RemoveAttribute(attribute.Id());
     attribute.owner = &owner;
     AttributesOf(owner).push_back(&attribute);
     Changed();
@@ -404,7 +404,7 @@ void DiagramEdits::PasteGroup(std::vector<PastedItem> items, const VisibleArea &
         return;
     PasteMap map;
     for (const PastedItem &pasted : items)
-        map.Add(pasted.item->id, pasted.item.get());
+        map.Add(pasted.item->Id(), pasted.item.get());
     for (const PastedItem &pasted : items)
         pasted.item->RelinkAfterPaste(map);
 
@@ -429,7 +429,7 @@ void DiagramEdits::PasteGroup(std::vector<PastedItem> items, const VisibleArea &
         // Each item its own: two records of a payload that carried one identifier must not
         // become two items sharing it.
         item.id = pasted.newId;
-        RaiseNextObjectId(item.id);
+        RaiseNextObjectId(item.Id());
         item.selected = true;
         const int64_t x = int64_t{item.x} - minX + visible.left;
         const int64_t y = int64_t{item.y} - minY + visible.top;

@@ -171,7 +171,7 @@ void NorvaneDoc::BringToFront(const DiagramObject *item)
 {
     SetModifiedFlag(true);
     const auto found = std::find_if(
-        objects_.begin(), objects_.end(), [&](const auto &o) { return o->id == item->id; });
+        objects_.begin(), objects_.end(), [&](const auto &o) { return o->Id() == item->Id(); });
     if (found == objects_.end())
         return;
     std::rotate(objects_.begin(), found, found + 1);
@@ -183,7 +183,7 @@ void NorvaneDoc::SendToBack(const DiagramObject *item)
 {
     SetModifiedFlag(true);
     const auto found = std::find_if(
-        objects_.begin(), objects_.end(), [&](const auto &o) { return o->id == item->id; });
+        objects_.begin(), objects_.end(), [&](const auto &o) { return o->Id() == item->Id(); });
     if (found == objects_.end())
         return;
     std::rotate(found, found + 1, objects_.end());
@@ -202,7 +202,7 @@ bool NorvaneDoc::Reidentify(DiagramObject &item, int32_t id)
     item.id = id;
     RaiseNextObjectId(id);
     if (justificationLabel)
-        justificationLabelId = justificationLabel->id;
+        justificationLabelId = justificationLabel->Id();
     index_.Rebuild(objects_);
     SetModifiedFlag(true);
     return true;
@@ -230,12 +230,12 @@ void NorvaneDoc::CascadeDelete(DiagramObject &item, bool &justificationDeleted)
                 r->SetEnd2(nullptr);
         }
         for (Entity *sub : std::vector<Entity *>(entity.subtypes)) {
-            sub->RemoveSupertype(entity.id);
-            entity.RemoveSubtype(sub->id);
+            sub->RemoveSupertype(entity.Id());
+            entity.RemoveSubtype(sub->Id());
         }
         for (Entity *super : std::vector<Entity *>(entity.supertypes)) {
-            super->RemoveSubtype(entity.id);
-            entity.RemoveSupertype(super->id);
+            super->RemoveSubtype(entity.Id());
+            entity.RemoveSupertype(super->Id());
         }
         break;
     }
@@ -245,7 +245,7 @@ void NorvaneDoc::CascadeDelete(DiagramObject &item, bool &justificationDeleted)
             a->markedForDeletion = true;
         for (RelationshipEnd *end : {&relationship.end1, &relationship.end2}) {
             if (end->entity) {
-                end->entity->RemoveRelationship(relationship.id);
+                end->entity->RemoveRelationship(relationship.Id());
                 end->entity->MarkModified();
             }
         }
@@ -254,13 +254,13 @@ void NorvaneDoc::CascadeDelete(DiagramObject &item, bool &justificationDeleted)
     case ObjectType::Attribute: {
         auto &attribute = static_cast<Attribute &>(item);
         if (attribute.IsEntityAttribute())
-            static_cast<Entity *>(attribute.owner)->RemoveAttribute(attribute.id);
+            static_cast<Entity *>(attribute.owner)->RemoveAttribute(attribute.Id());
         else if (attribute.IsRelationshipAttribute())
-            static_cast<Relationship *>(attribute.owner)->RemoveAttribute(attribute.id);
+            static_cast<Relationship *>(attribute.owner)->RemoveAttribute(attribute.Id());
         break;
     }
     case ObjectType::Label:
-        if (item.id == justificationLabelId)
+        if (item.Id() == justificationLabelId)
             justificationLabelId = -1;
         break;
     case ObjectType::DesignJustification:
@@ -371,7 +371,7 @@ void NorvaneDoc::EnsureJustificationLabel(const VisibleArea &view)
         const Rect visible = view.VisibleDiagramRect();
         label->x = visible.left;
         label->y = visible.top;
-        justificationLabelId = AddObject(std::move(label))->id;
+        justificationLabelId = AddObject(std::move(label))->Id();
     }
     UpdateJustificationLabel();
 }
@@ -539,21 +539,21 @@ void NorvaneDoc::RepairIdentifiers()
     std::unordered_map<int32_t, std::vector<DiagramObject *>> sharing;
     std::unordered_set<int32_t> used{-1};
     for (const auto &item : objects_) {
-        sharing[item->id].push_back(item.get());
-        used.insert(item->id);
+        sharing[item->Id()].push_back(item.get());
+        used.insert(item->Id());
     }
     int32_t probe = 0;
     for (const auto &item : objects_) {
-        const auto group = sharing.find(item->id);
+        const auto group = sharing.find(item->Id());
         if (group == sharing.end() || group->second.front() != item.get())
             continue;
-        for (size_t i = item->id == -1 ? 0 : 1; i < group->second.size(); ++i)
+        for (size_t i = item->Id() == -1 ? 0 : 1; i < group->second.size(); ++i)
             group->second[i]->id = FreshId(used, probe);
         sharing.erase(group);
     }
     // The label the identifier named keeps being the justification label.
     if (justificationLabel)
-        justificationLabelId = justificationLabel->id;
+        justificationLabelId = justificationLabel->Id();
     index_.Rebuild(objects_);
 }
 

@@ -17,9 +17,9 @@ void ObjectIndex::Rebuild(const std::vector<std::unique_ptr<DiagramObject>> &obj
 
 void ObjectIndex::Append(DiagramObject *item)
 {
-    if (!byId_.emplace(item->id, item).second)
+    if (!byId_.emplace(item->Id(), item).second)
         hasDuplicates_ = true;
-    byTypedId_.emplace(TypedKey(item->GetType(), item->id), item);
+    byTypedId_.emplace(TypedKey(item->GetType(), item->Id()), item);
 }
 
 DiagramObject *ObjectIndex::Find(int32_t id) const

@@ -49,7 +49,7 @@ protected:
     bool MoveBy(int32_t dx, int32_t dy) override;
 
 private:
-    int32_t OwnerId() const { return owner ? owner->id : -1; }
+    int32_t OwnerId() const { return owner ? owner->Id() : -1; }
 };
 
 } // namespace norvane

@@ -58,8 +58,11 @@ public:
     void MarkModified();
     void PlaceAtFreeSpot(const VisibleArea &view);
 
+    // The identifier belongs to the document that owns the item: only it gives an item another
+    // one, so that its lookups and every reference by identifier stay right.
+    int32_t Id() const { return id; }
+
     ItemDocument *document = nullptr;
-    int32_t id;
     bool selected = false;
     int32_t x = 0;
     int32_t y = 0;
@@ -76,6 +79,12 @@ protected:
     // Measures text on one line and centres it on anchor; returns where it was drawn.
     static Rect DrawCenteredText(Surface &surface, std::string_view text, Point anchor);
     static int32_t TextSize(const std::string &s) { return static_cast<int32_t>(s.size()); }
+
+private:
+    friend class NorvaneDoc;
+    friend class DiagramEdits;
+
+    int32_t id;
 };
 
 } // namespace norvane

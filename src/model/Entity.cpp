@@ -33,10 +33,10 @@ void Entity::Serialize(Archive &ar)
         ar.WriteLine(name);
         ar.WriteInt(static_cast<int32_t>(attributes.size()));
         for (const Attribute *a : attributes)
-            ar.WriteInt(a->id);
+            ar.WriteInt(a->Id());
         ar.WriteInt(static_cast<int32_t>(subtypes.size()));
         for (const Entity *e : subtypes)
-            ar.WriteInt(e->id);
+            ar.WriteInt(e->Id());
         ar.WriteInt(barY);
     } else {
         isSupertype = ar.ReadFlag('S');
@@ -266,13 +266,13 @@ void Entity::WriteClipboard(ClipboardStream &stream) const
     DiagramObject::WriteClipboard(stream);
     stream.PutInt(static_cast<int32_t>(attributes.size()));
     for (const Attribute *a : attributes)
-        stream.PutInt(a->id);
+        stream.PutInt(a->Id());
     const auto selectedSubtypes
         = std::count_if(subtypes.begin(), subtypes.end(), [](auto *e) { return e->selected; });
     stream.PutInt(static_cast<int32_t>(selectedSubtypes));
     for (const Entity *e : subtypes) {
         if (e->selected)
-            stream.PutInt(e->id);
+            stream.PutInt(e->Id());
     }
     stream.PutBool(isSupertype);
     stream.PutBool(isDisjoint);
@@ -347,8 +347,7 @@ void Entity::AddRelationship(Relationship *relationship)
 {
     // By the relationship itself: while a file is being loaded, two relationships may still
     // share an identifier, and each must be listed to follow the entity.
-    if (std::find(relationships.begin(), relationships.end(), relationship)
-        == relationships.end())
+    if (std::find(relationships.begin(), relationships.end(), relationship) == relationships.end())
         relationships.push_back(relationship);
 }
 

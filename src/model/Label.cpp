@@ -24,7 +24,7 @@ Label::Label(ItemDocument *doc)
 
 bool Label::IsJustificationLabel() const
 {
-    return document && id != -1 && document->JustificationLabelId() == id;
+    return document && Id() != -1 && document->JustificationLabelId() == Id();
 }
 
 void Label::Serialize(Archive &ar)

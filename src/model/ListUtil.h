@@ -11,7 +11,7 @@ template<typename T>
 bool RemoveFirstWithId(std::vector<T *> &list, int32_t id)
 {
     const auto found
-        = std::find_if(list.begin(), list.end(), [id](const T *t) { return t->id == id; });
+        = std::find_if(list.begin(), list.end(), [id](const T *t) { return t->Id() == id; });
     if (found == list.end())
         return false;
     list.erase(found);
@@ -21,7 +21,7 @@ bool RemoveFirstWithId(std::vector<T *> &list, int32_t id)
 template<typename T>
 bool ContainsId(const std::vector<T *> &list, int32_t id)
 {
-    return std::any_of(list.begin(), list.end(), [id](const T *t) { return t->id == id; });
+    return std::any_of(list.begin(), list.end(), [id](const T *t) { return t->Id() == id; });
 }
 
 } // namespace norvane

@@ -21,7 +21,7 @@ namespace {
 
 void StoreEnd(Archive &ar, const RelationshipEnd &end)
 {
-    ar.WriteInt(end.entity ? end.entity->id : -1);
+    ar.WriteInt(end.entity ? end.entity->Id() : -1);
     ar.WriteInt(end.cardinality);
     ar.WriteInt(end.participation);
     ar.WriteInt(end.attachX);
@@ -45,7 +45,7 @@ int32_t LoadEnd(Archive &ar, RelationshipEnd &end)
 void WriteEnd(ClipboardStream &stream, const RelationshipEnd &end)
 {
     if (end.entity) {
-        stream.PutInt(end.entity->id);
+        stream.PutInt(end.entity->Id());
         stream.PutInt(end.cardinality);
         stream.PutInt(end.participation);
         stream.PutInt(end.attachX);
@@ -105,7 +105,7 @@ void Relationship::Serialize(Archive &ar)
         ar.WriteInt(kind);
         ar.WriteInt(static_cast<int32_t>(attributes.size()));
         for (const Attribute *a : attributes)
-            ar.WriteInt(a->id);
+            ar.WriteInt(a->Id());
     } else {
         pendingEnd1Id = LoadEnd(ar, end1);
         pendingEnd2Id = LoadEnd(ar, end2);
@@ -248,7 +248,7 @@ void Relationship::WriteClipboard(ClipboardStream &stream) const
     stream.PutInt(SelectedAttributeCount());
     for (const Attribute *a : attributes) {
         if (a->selected)
-            stream.PutInt(a->id);
+            stream.PutInt(a->Id());
     }
 }
 
@@ -284,7 +284,7 @@ void Relationship::SetEnd(RelationshipEnd &end, Entity *e)
 {
     MarkModified();
     if (end.entity)
-        end.entity->RemoveRelationship(id);
+        end.entity->RemoveRelationship(Id());
     end.entity = e;
     if (!e) {
         end.cardinality = 0;
@@ -313,7 +313,7 @@ void Relationship::RemoveAttribute(int32_t attributeId)
 void Relationship::EntityMoved(const Entity *e, int32_t dx, int32_t dy)
 {
     for (RelationshipEnd *end : {&end1, &end2}) {
-        if (end->entity && end->entity->id == e->id && end->fixed) {
+        if (end->entity && end->entity->Id() == e->Id() && end->fixed) {
             end->attachX = MovedCoordinate(end->attachX, dx);
             end->attachY = MovedCoordinate(end->attachY, dy);
         }

@@ -213,7 +213,7 @@ void FillSummary(const NorvaneDoc &doc, const SummarySwitches &switches, ReportT
         if (!labels.empty())
             report.AppendBold("Diagram Notes\r\n");
         for (const Label *label : labels) {
-            if (label->id == doc.justificationLabelId)
+            if (label->Id() == doc.justificationLabelId)
                 continue;
             report.AppendPlain(label->text);
             report.AppendPlain("\r\n\r\n");

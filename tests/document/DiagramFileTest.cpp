@@ -108,9 +108,9 @@ TEST_F(DiagramFileTest, StoreThenLoadReproducesEveryFieldOrderAndReference)
     // reference (as identifiers) came back.
     EXPECT_EQ(StoreDiagram(*loaded), stored);
 
-    const auto *student = loaded->FindEntity(d.student->id);
-    const auto *person = loaded->FindEntity(d.person->id);
-    const auto *enrols = loaded->FindRelationship(d.enrols->id);
+    const auto *student = loaded->FindEntity(d.student->Id());
+    const auto *person = loaded->FindEntity(d.person->Id());
+    const auto *enrols = loaded->FindRelationship(d.enrols->Id());
     ASSERT_TRUE(student && person && enrols);
     EXPECT_EQ(student->attributes.size(), 2u);
     EXPECT_EQ(student->attributes[1]->text, "Two\nlines");
@@ -122,7 +122,7 @@ TEST_F(DiagramFileTest, StoreThenLoadReproducesEveryFieldOrderAndReference)
     EXPECT_EQ(enrols->end1.entity, student);
     EXPECT_EQ(enrols->attributes.front()->owner, enrols);
     EXPECT_EQ(enrols->attributeCounter, 1);
-    EXPECT_EQ(loaded->FindJustification(d.why2->id)->text, "First line\r\nsecond\tline");
+    EXPECT_EQ(loaded->FindJustification(d.why2->Id())->text, "First line\r\nsecond\tline");
     EXPECT_EQ(loaded->FindLabel(loaded->justificationLabelId)->text,
               "1\tStudents and teachers are people.\r\n2\tFirst line\r\nsecond\tline\r\n");
     EXPECT_EQ(loaded->entityCount, 5);
@@ -146,7 +146,7 @@ TEST_F(DiagramFileTest, JustificationLabelIsStoredBlankAndRegenerated)
     const auto orphan = Load(Bytes().Header(9, 2).Label(9, "stale").Label(3, "kept").str());
     EXPECT_EQ(orphan->justificationLabelId, -1);
     ASSERT_EQ(orphan->Objects().size(), 1u);
-    EXPECT_EQ(orphan->Objects().front()->id, 3);
+    EXPECT_EQ(orphan->Objects().front()->Id(), 3);
 }
 
 // The unused justification label goes, and only it: not an item listed before it that shares
@@ -210,13 +210,13 @@ TEST_F(DiagramFileTest, TheLargestIdentifiersStillRoundTrip)
 {
     const std::string bytes = Bytes().Header(-1, 2).Label(0x7ffffffe).Label(0x7ffffffe).str();
     const auto doc = Load(bytes);
-    EXPECT_EQ(doc->Objects().back()->id, 0x7fffffff);
+    EXPECT_EQ(doc->Objects().back()->Id(), 0x7fffffff);
     EXPECT_EQ(NextObjectId(), 0x7fffffff);
     // The counter stays put instead of overflowing, so a new item repeats the identifier...
-    EXPECT_EQ(doc->Add(std::make_unique<Label>(doc.get()))->id, 0x7fffffff);
+    EXPECT_EQ(doc->Add(std::make_unique<Label>(doc.get()))->Id(), 0x7fffffff);
     // ...which the next load repairs with an unused one.
     const auto reloaded = Load(StoreDiagram(*doc));
-    EXPECT_EQ(reloaded->Objects().back()->id, 0);
+    EXPECT_EQ(reloaded->Objects().back()->Id(), 0);
     const std::string stored = StoreDiagram(*reloaded);
     EXPECT_EQ(StoreDiagram(*Load(stored)), stored);
 }
@@ -351,7 +351,7 @@ TEST_F(DiagramFileTest, UnknownTypeCodesCountAsEmptyRecords)
 {
     const auto doc = Load(Bytes().Header(-1, 3).Int(9).Label(4).Int(1).str());
     ASSERT_EQ(doc->Objects().size(), 1u);
-    EXPECT_EQ(doc->Objects().front()->id, 4);
+    EXPECT_EQ(doc->Objects().front()->Id(), 4);
 }
 
 TEST_F(DiagramFileTest, DuplicateIdentifiersAreRepairedInListOrder)
@@ -362,7 +362,7 @@ TEST_F(DiagramFileTest, DuplicateIdentifiersAreRepairedInListOrder)
         = Load(Bytes().Header(-1, 4).Label(5, "a").Label(6, "b").Label(6, "c").Label(5, "d").str());
     std::vector<std::pair<std::string, int32_t>> ids;
     for (const auto &item : doc->Objects())
-        ids.emplace_back(item->text, item->id);
+        ids.emplace_back(item->text, item->Id());
     const int32_t fresh = NextObjectId() - 2;
     EXPECT_GT(fresh, 6);
     EXPECT_EQ(ids,
@@ -380,8 +380,8 @@ TEST_F(DiagramFileTest, ItemsStoredWithIdentifierMinusOneGetFreshOnes)
     const auto doc
         = Load(Bytes().Header(-1, 3).Attribute(-1, -1).Label(-1, "kept").Label(4, "four").str());
     EXPECT_EQ(doc->FindObject(-1), nullptr);
-    EXPECT_EQ(doc->Objects()[0]->id, 5);
-    EXPECT_EQ(doc->Objects()[1]->id, 6);
+    EXPECT_EQ(doc->Objects()[0]->Id(), 5);
+    EXPECT_EQ(doc->Objects()[1]->Id(), 6);
     const auto again = Load(StoreDiagram(*doc));
     EXPECT_EQ(again->FindLabel(6)->text, "kept");
     doc->SelectAll(true);
@@ -406,7 +406,7 @@ TEST_F(DiagramFileTest, DuplicateIdentifiersResolveToTheFirstListedItem)
     const Entity *e = doc->FindEntity(1);
     ASSERT_EQ(e->attributes.size(), 1u);
     EXPECT_EQ(e->attributes.front(), doc->Objects().front().get());
-    EXPECT_EQ(e->attributes.front()->id, 7);
+    EXPECT_EQ(e->attributes.front()->Id(), 7);
 }
 
 // The bundled example is the sample diagram of the tests, so it stays a file this version writes.

@@ -27,11 +27,11 @@ void ExpectConsistent(const NorvaneDoc &doc)
 {
     std::unordered_set<int32_t> ids;
     for (const auto &item : doc.Objects()) {
-        EXPECT_TRUE(ids.insert(item->id).second) << "identifier " << item->id << " repeats";
-        EXPECT_EQ(doc.FindObject(item->id), item.get());
+        EXPECT_TRUE(ids.insert(item->Id()).second) << "identifier " << item->Id() << " repeats";
+        EXPECT_EQ(doc.FindObject(item->Id()), item.get());
         EXPECT_EQ(item->document, &doc);
     }
-    auto inDoc = [&](const DiagramObject *o) { return o && doc.FindObject(o->id) == o; };
+    auto inDoc = [&](const DiagramObject *o) { return o && doc.FindObject(o->Id()) == o; };
     for (const Entity *e : doc.GetEntities()) {
         for (const Attribute *a : e->attributes) {
             EXPECT_TRUE(inDoc(a));
@@ -156,7 +156,7 @@ std::vector<DiagramEdits::PastedItem> StudentFromAnotherDiagram()
             item = std::make_unique<Entity>();
         else
             item = std::make_unique<Attribute>();
-        const int32_t newId = item->id;
+        const int32_t newId = item->Id();
         item->ReadClipboard(in);
         pasted.push_back({std::move(item), newId});
     }
@@ -395,7 +395,7 @@ TEST_F(EditApiBehaviour, AChangedDataTypeEmptiesTheSizesItDoesNotUse)
 
 TEST_F(EditApiBehaviour, ReidentifyingKeepsLookupsAndTheJustificationLabel)
 {
-    const int32_t old = d.course->id;
+    const int32_t old = d.course->Id();
     ASSERT_TRUE(edits.SetId(*d.course, 700));
     EXPECT_EQ(doc.FindEntity(700), d.course);
     EXPECT_EQ(doc.FindObject(old), nullptr);
@@ -424,14 +424,14 @@ TEST_F(EditApiBehaviour, APastedGroupKeepsItsLayoutAndLinksInsideTheVisibleArea)
 
     ASSERT_EQ(doc.Objects().size(), count + 3);
     auto *entity = static_cast<Entity *>(doc.Objects()[count].get());
-    EXPECT_EQ(entity->id, newIds[0]);
+    EXPECT_EQ(entity->Id(), newIds[0]);
     EXPECT_EQ(entity->name, "Student");
     // The entity was the group's top-left item: it lands 10 inside the visible corner.
     EXPECT_EQ(entity->x, 110);
     EXPECT_EQ(entity->y, 210);
     EXPECT_TRUE(entity->selected);
     ASSERT_EQ(entity->attributes.size(), 2u);
-    EXPECT_EQ(entity->attributes[0]->id, newIds[1]);
+    EXPECT_EQ(entity->attributes[0]->Id(), newIds[1]);
     EXPECT_EQ(entity->attributes[0]->owner, entity);
 }
 

@@ -41,7 +41,7 @@ TEST_P(EditStepTest, UndoAndRedoRestoreExactly)
     EXPECT_EQ(DocumentState::Capture(doc), before);
     // Items found after a restore belong to this document and know each other.
     for (const Entity *entity : doc.GetEntities())
-        EXPECT_EQ(doc.FindEntity(entity->id), entity);
+        EXPECT_EQ(doc.FindEntity(entity->Id()), entity);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                      e->selected = true;
                  }},
         EditCase{"DeleteRelationship",
-                 [](NorvaneDoc &doc, SampleDiagram &d) { doc.DeleteObject(d.offers->id); }}),
+                 [](NorvaneDoc &doc, SampleDiagram &d) { doc.DeleteObject(d.offers->Id()); }}),
     [](const ::testing::TestParamInfo<EditCase> &row) { return std::string(row.param.name); });
 
 TEST(EditStepRefusal, AStepDoesNotApplyToADiagramChangedBehindItsBack)

@@ -17,7 +17,7 @@ std::vector<int32_t> Ids(const NorvaneDoc &doc)
 {
     std::vector<int32_t> ids;
     for (const auto &item : doc.Objects())
-        ids.push_back(item->id);
+        ids.push_back(item->Id());
     return ids;
 }
 
@@ -39,27 +39,27 @@ TEST_F(NorvaneDocTest, StackingOrderFollowsTheList)
     auto *a = doc.Add(std::make_unique<Entity>());
     auto *b = doc.Add(std::make_unique<Label>());
     auto *c = doc.Add(std::make_unique<DesignJustification>());
-    EXPECT_EQ(Ids(doc), (std::vector<int32_t>{a->id, b->id, c->id}));
+    EXPECT_EQ(Ids(doc), (std::vector<int32_t>{a->Id(), b->Id(), c->Id()}));
     doc.BringToFront(c);
-    EXPECT_EQ(Ids(doc), (std::vector<int32_t>{c->id, a->id, b->id}));
+    EXPECT_EQ(Ids(doc), (std::vector<int32_t>{c->Id(), a->Id(), b->Id()}));
     doc.SendToBack(c);
-    EXPECT_EQ(Ids(doc), (std::vector<int32_t>{a->id, b->id, c->id}));
+    EXPECT_EQ(Ids(doc), (std::vector<int32_t>{a->Id(), b->Id(), c->Id()}));
     doc.SetModifiedFlag(false);
     Entity stranger;
     doc.BringToFront(&stranger);
-    EXPECT_EQ(Ids(doc), (std::vector<int32_t>{a->id, b->id, c->id}));
+    EXPECT_EQ(Ids(doc), (std::vector<int32_t>{a->Id(), b->Id(), c->Id()}));
     EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(NorvaneDocTest, TypedLookupsOnlyFindTheirType)
 {
     SampleDiagram d(doc);
-    EXPECT_EQ(doc.FindEntity(d.studentId->id), nullptr);
-    EXPECT_EQ(doc.FindObject(d.studentId->id), d.studentId);
-    EXPECT_EQ(doc.FindAttribute(d.studentId->id), d.studentId);
-    EXPECT_EQ(doc.FindRelationship(d.offers->id), d.offers);
-    EXPECT_EQ(doc.FindLabel(d.note->id), d.note);
-    EXPECT_EQ(doc.FindJustification(d.why2->id), d.why2);
+    EXPECT_EQ(doc.FindEntity(d.studentId->Id()), nullptr);
+    EXPECT_EQ(doc.FindObject(d.studentId->Id()), d.studentId);
+    EXPECT_EQ(doc.FindAttribute(d.studentId->Id()), d.studentId);
+    EXPECT_EQ(doc.FindRelationship(d.offers->Id()), d.offers);
+    EXPECT_EQ(doc.FindLabel(d.note->Id()), d.note);
+    EXPECT_EQ(doc.FindJustification(d.why2->Id()), d.why2);
     EXPECT_EQ(doc.FindEntityByName("Course"), d.course);
     EXPECT_EQ(doc.FindEntityByName("course"), nullptr);
     EXPECT_EQ(doc.GetEntities().size(), 5u);
@@ -102,9 +102,9 @@ TEST_F(NorvaneDocTest, DeletingTheLastJustificationDropsTheLabelUntilItIsEnsured
 {
     SampleDiagram d(doc);
     const int32_t firstLabel = doc.justificationLabelId;
-    doc.DeleteObject(d.why1->id);
+    doc.DeleteObject(d.why1->Id());
     EXPECT_EQ(doc.FindLabel(firstLabel)->text, "2\tA section is known by its course.\r\n");
-    doc.DeleteObject(d.why2->id);
+    doc.DeleteObject(d.why2->Id());
     EXPECT_EQ(doc.justificationLabelId, -1);
     EXPECT_EQ(doc.FindObject(firstLabel), nullptr);
 
@@ -121,10 +121,10 @@ TEST_F(NorvaneDocTest, DeletingTheLastJustificationDropsTheLabelUntilItIsEnsured
 TEST_F(NorvaneDocTest, DeletingAnEntityTakesItsAttributesAndEmptiesRelationshipEnds)
 {
     SampleDiagram d(doc);
-    const int32_t nameId = d.studentName->id;
-    doc.DeleteObject(d.student->id);
+    const int32_t nameId = d.studentName->Id();
+    doc.DeleteObject(d.student->Id());
     EXPECT_EQ(doc.FindObject(nameId), nullptr);
-    EXPECT_EQ(doc.FindEntity(d.course->id), d.course);
+    EXPECT_EQ(doc.FindEntity(d.course->Id()), d.course);
     EXPECT_EQ(d.enrols->end1.entity, nullptr);
     EXPECT_EQ(d.enrols->end1.cardinality, 0);
     EXPECT_EQ(d.enrols->end1.participation, 0);
@@ -136,7 +136,7 @@ TEST_F(NorvaneDocTest, DeletingAnEntityTakesItsAttributesAndEmptiesRelationshipE
 TEST_F(NorvaneDocTest, DeletingASupertypeLeavesItsSubtypesWithoutIt)
 {
     SampleDiagram d(doc);
-    doc.DeleteObject(d.person->id);
+    doc.DeleteObject(d.person->Id());
     EXPECT_TRUE(d.student->supertypes.empty());
     EXPECT_TRUE(d.teacher->supertypes.empty());
     EXPECT_EQ(doc.GetEntities().size(), 4u);
@@ -145,21 +145,21 @@ TEST_F(NorvaneDocTest, DeletingASupertypeLeavesItsSubtypesWithoutIt)
 TEST_F(NorvaneDocTest, DeletingARelationshipTakesItsAttributesOnly)
 {
     SampleDiagram d(doc);
-    const int32_t gradeId = d.grade->id;
-    const int32_t enrolsId = d.enrols->id;
+    const int32_t gradeId = d.grade->Id();
+    const int32_t enrolsId = d.enrols->Id();
     doc.DeleteObject(enrolsId);
     EXPECT_EQ(doc.FindObject(gradeId), nullptr);
     EXPECT_FALSE(d.student->HasRelationship(enrolsId));
-    EXPECT_TRUE(d.course->HasRelationship(d.offers->id));
+    EXPECT_TRUE(d.course->HasRelationship(d.offers->Id()));
     EXPECT_EQ(d.course->relationships.size(), 1u);
 }
 
 TEST_F(NorvaneDocTest, DeletingAnAttributeLeavesItsOwner)
 {
     SampleDiagram d(doc);
-    doc.DeleteObject(d.studentId->id);
+    doc.DeleteObject(d.studentId->Id());
     EXPECT_EQ(d.student->attributes, std::vector<Attribute *>{d.studentName});
-    const int32_t looseId = doc.Add(std::make_unique<Attribute>())->id;
+    const int32_t looseId = doc.Add(std::make_unique<Attribute>())->Id();
     doc.DeleteObject(looseId);
     EXPECT_EQ(doc.FindObject(looseId), nullptr);
 }
@@ -170,7 +170,8 @@ TEST_F(NorvaneDocTest, DeleteSelectedSparesTheJustificationLabel)
     AppOptions().ShowDJs = false; // the justifications stay, and with them their label
     doc.SelectAll(true);
     doc.DeleteSelected();
-    EXPECT_EQ(Ids(doc), (std::vector<int32_t>{d.why1->id, d.why2->id, doc.justificationLabelId}));
+    EXPECT_EQ(Ids(doc),
+              (std::vector<int32_t>{d.why1->Id(), d.why2->Id(), doc.justificationLabelId}));
     EXPECT_FALSE(doc.Objects().back()->selected);
 }
 
@@ -181,7 +182,7 @@ TEST_F(NorvaneDocTest, DeleteSelectedTakesDependantsOnce)
     for (DiagramObject *item : std::initializer_list<DiagramObject *>{
              d.studentName, d.student, d.enrols, d.grade, d.why1})
         item->selected = true;
-    const int32_t teacherId = d.teacher->id;
+    const int32_t teacherId = d.teacher->Id();
     doc.SetModifiedFlag(false);
     doc.DeleteSelected();
     EXPECT_TRUE(doc.IsModified());
@@ -223,7 +224,7 @@ TEST_F(NorvaneDocTest, DeletionDropsReferencesTheCascadeCannotSee)
     sharedEnd->SetEnd1(d.course);
     sharedEnd->SetEnd2(d.course);
     sharedEnd->SetEnd1(d.section); // the course no longer lists it, though end 2 holds it
-    doc.DeleteObject(d.course->id);
+    doc.DeleteObject(d.course->Id());
     EXPECT_EQ(stray->owner, nullptr);
     EXPECT_EQ(sharedEnd->end2.entity, nullptr);
 }

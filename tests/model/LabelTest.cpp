@@ -128,7 +128,7 @@ TEST_F(LabelTest, JustificationLabelIsNeverDrawnHitOrPicked)
 {
     NorvaneDoc doc;
     auto *label = doc.Add(std::make_unique<Label>());
-    doc.justificationLabelId = label->id;
+    doc.justificationLabelId = label->Id();
     RecordingSurface s;
     label->Draw(s, tools);
     EXPECT_TRUE(s.calls.empty());

@@ -137,8 +137,8 @@ TEST_F(PlacementTest, IdentifiersCountFromZeroAndLoadedOnesRaiseTheCounter)
 {
     Entity first;
     Entity second;
-    EXPECT_EQ(first.id, 0);
-    EXPECT_EQ(second.id, 1);
+    EXPECT_EQ(first.Id(), 0);
+    EXPECT_EQ(second.Id(), 1);
     ResetNextObjectId(41);
     RaiseNextObjectId(41);
     EXPECT_EQ(NextObjectId(), 42);

@@ -71,8 +71,8 @@ protected:
 
 TEST_F(RecordsTest, LabelFileRecordMatchesTheWorkedExample)
 {
+    ResetNextObjectId(7);
     Label label;
-    label.id = 7;
     label.x = 100;
     label.y = 50;
     label.text = "abc";
@@ -87,8 +87,8 @@ TEST_F(RecordsTest, LabelFileRecordMatchesTheWorkedExample)
 
 TEST_F(RecordsTest, JustificationClipboardRecordMatchesTheWorkedExample)
 {
+    ResetNextObjectId(7);
     DesignJustification j;
-    j.id = 7;
     j.x = 100;
     j.y = 50;
     j.text = "abc";
@@ -103,8 +103,8 @@ TEST_F(RecordsTest, JustificationClipboardRecordMatchesTheWorkedExample)
 
 TEST_F(RecordsTest, EntityFileRecordLayout)
 {
+    ResetNextObjectId(3);
     Entity e;
-    e.id = 3;
     e.name = "E";
     e.isSupertype = true;
     e.isDisjoint = true;
@@ -139,10 +139,10 @@ TEST_F(RecordsTest, ClipboardRecordsReadBackIntoPendingReferences)
     ASSERT_EQ(in.GetInt(), 2);
     Entity e;
     e.ReadClipboard(in);
-    EXPECT_EQ(e.id, super->id);
+    EXPECT_EQ(e.Id(), super->Id());
     EXPECT_EQ(e.text, "comment");
-    EXPECT_EQ(e.pendingAttributeIds, std::vector<int32_t>{key->id});
-    EXPECT_EQ(e.pendingSubtypeIds, std::vector<int32_t>{sub2->id}); // selected subtypes only
+    EXPECT_EQ(e.pendingAttributeIds, std::vector<int32_t>{key->Id()});
+    EXPECT_EQ(e.pendingSubtypeIds, std::vector<int32_t>{sub2->Id()}); // selected subtypes only
     EXPECT_TRUE(e.isSupertype);
     EXPECT_TRUE(e.isComplete);
     EXPECT_FALSE(e.isDisjoint);
@@ -152,18 +152,18 @@ TEST_F(RecordsTest, ClipboardRecordsReadBackIntoPendingReferences)
     ASSERT_EQ(in.GetInt(), 3);
     Relationship r;
     r.ReadClipboard(in);
-    EXPECT_EQ(r.pendingEnd1Id, super->id);
+    EXPECT_EQ(r.pendingEnd1Id, super->Id());
     EXPECT_EQ(r.pendingEnd2Id, -1);
     EXPECT_EQ(r.end1.participation, 2);
     EXPECT_EQ(r.end1.side, 3);
     EXPECT_TRUE(r.end1.fixed);
     EXPECT_EQ(r.kind, 1);
-    EXPECT_EQ(r.pendingAttributeIds, std::vector<int32_t>{relAttr->id}); // selected ones only
+    EXPECT_EQ(r.pendingAttributeIds, std::vector<int32_t>{relAttr->Id()}); // selected ones only
 
     ASSERT_EQ(in.GetInt(), 4);
     Attribute a;
     a.ReadClipboard(in);
-    EXPECT_EQ(a.pendingOwnerId, super->id);
+    EXPECT_EQ(a.pendingOwnerId, super->Id());
     EXPECT_TRUE(a.isPrimaryKey);
     EXPECT_FALSE(a.allowNull);
     EXPECT_EQ(a.dataType, 25);
@@ -174,8 +174,8 @@ TEST_F(RecordsTest, ClipboardRecordsReadBackIntoPendingReferences)
 
 TEST_F(RecordsTest, ReadingAnIdentifierRaisesTheCounter)
 {
+    ResetNextObjectId(41);
     Label label;
-    label.id = 41;
     Archive ar;
     label.Serialize(ar);
     ResetNextObjectId(41);
@@ -184,7 +184,7 @@ TEST_F(RecordsTest, ReadingAnIdentifierRaisesTheCounter)
     Label loaded;
     EXPECT_EQ(NextObjectId(), 42);
     loaded.Serialize(in);
-    EXPECT_EQ(loaded.id, 41);
+    EXPECT_EQ(loaded.Id(), 41);
     EXPECT_GE(NextObjectId(), 42);
 }
 

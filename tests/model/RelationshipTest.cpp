@@ -256,7 +256,7 @@ TEST_F(RelationshipTest, ConnectorsUseTheKindsPenAndDashWhilePrinting)
     r.y = 20;
     r.SetEnd1(a);
     r.SetEnd2(b);
-    EXPECT_TRUE(a->HasRelationship(r.id));
+    EXPECT_TRUE(a->HasRelationship(r.Id()));
 
     RecordingSurface regular;
     r.DrawConnectors(regular, tools);
@@ -360,7 +360,7 @@ TEST_F(RelationshipTest, RemovingAnEndEntityClearsItsNotation)
     r.SetEnd2(nullptr);
     EXPECT_EQ(r.end2.cardinality, 0);
     EXPECT_EQ(r.end2.participation, 0);
-    EXPECT_FALSE(e->HasRelationship(r.id));
+    EXPECT_FALSE(e->HasRelationship(r.Id()));
 }
 
 TEST_F(RelationshipTest, CardinalityQueries)

@@ -196,7 +196,7 @@ TEST_F(ReportsTest, SwitchesLeaveOutWholeSections)
     auto *note = doc.Add(std::make_unique<Label>(&doc));
     note->text = "A note";
     auto *jl = doc.Add(std::make_unique<Label>());
-    doc.justificationLabelId = jl->id;
+    doc.justificationLabelId = jl->Id();
     doc.UpdateJustificationLabel();
 
     const std::string all = Summary();
@@ -211,7 +211,7 @@ TEST_F(ReportsTest, SwitchesLeaveOutWholeSections)
     noEntities.entities = false;
     EXPECT_TRUE(Summary(noEntities).starts_with("Relationships\r\nR : REGULAR RELATIONSHIP"));
 
-    doc.DeleteObject(note->id);
+    doc.DeleteObject(note->Id());
     EXPECT_TRUE(Summary().ends_with("Diagram Notes\r\n")); // only the justification label left
 }
 

@@ -97,7 +97,7 @@ SampleDiagram::SampleDiagram(NorvaneDoc &doc)
 
     auto *label = doc.Add(std::make_unique<Label>());
     label->x = label->y = 0;
-    doc.justificationLabelId = label->id;
+    doc.justificationLabelId = label->Id();
     doc.UpdateJustificationLabel();
 }
 

@@ -137,7 +137,7 @@ std::string LostRecords(std::string_view bytes, const NorvaneDoc &doc)
     }
     // The label the file names, if any: the first one with that identifier.
     const auto named = std::find_if(records.begin(), records.end(), [&](const auto &r) {
-        return labelId != -1 && r->GetType() == ObjectType::Label && r->id == labelId;
+        return labelId != -1 && r->GetType() == ObjectType::Label && r->Id() == labelId;
     });
     std::vector<std::string> expected;
     for (auto r = records.begin(); r != records.end(); ++r) {
@@ -172,7 +172,7 @@ std::string BrokenReferences(const NorvaneDoc &doc)
         return items.contains(o) && o->GetType() == type;
     };
     for (const auto &item : doc.Objects()) {
-        const std::string which = "item " + std::to_string(item->id);
+        const std::string which = "item " + std::to_string(item->Id());
         switch (item->GetType()) {
         case ObjectType::Entity: {
             const auto &e = static_cast<const Entity &>(*item);
@@ -242,7 +242,7 @@ std::string DeletionFaults(NorvaneDoc &doc)
 {
     std::vector<int32_t> everyOther;
     for (size_t i = 0; i < doc.Objects().size(); i += 2)
-        everyOther.push_back(doc.Objects()[i]->id);
+        everyOther.push_back(doc.Objects()[i]->Id());
     for (const int32_t id : everyOther)
         doc.DeleteObject(id);
     if (std::string fault = BrokenReferences(doc); !fault.empty())
@@ -290,7 +290,7 @@ std::string UseFaults(NorvaneDoc &doc)
         if (item->selected)
             item->ExtendBounds(covered);
         if (covered != frame)
-            return "the picture's frame does not cover item " + std::to_string(item->id);
+            return "the picture's frame does not cover item " + std::to_string(item->Id());
     }
     doc.SelectAll(false);
 
