@@ -387,10 +387,20 @@ void MainFrame::ActiveWindowChanged()
 
 void MainFrame::ShowMenusFor(bool hasDocument)
 {
+    // A hidden menu gives up its mnemonic: two menus claiming Alt+F would cancel each other.
+    const auto show = [](QMenu *menu, bool visible) {
+        QString title = menu->title();
+        if (visible && !title.contains(QLatin1Char('&')))
+            title.prepend(QLatin1Char('&'));
+        else if (!visible)
+            title.remove(QLatin1Char('&'));
+        menu->setTitle(title);
+        menu->menuAction()->setVisible(visible);
+    };
     for (QMenu *menu : std::as_const(emptyMenus_))
-        menu->menuAction()->setVisible(!hasDocument);
+        show(menu, !hasDocument);
     for (QMenu *menu : std::as_const(documentMenus_))
-        menu->menuAction()->setVisible(hasDocument);
+        show(menu, hasDocument);
 }
 
 ChildFrame *MainFrame::ActiveChild() const

@@ -86,6 +86,31 @@ TEST_F(MainFrameTest, FileMenuNewCloseAndExitWithTwoDocuments)
     EXPECT_FALSE(frame.isVisible());
 }
 
+// Each menu is reached by its mnemonic, in both menu bars.
+TEST_F(MainFrameTest, FileMenuByKeyboardInBothMenuBars)
+{
+    MainFrame frame;
+    ShowFrame(frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    for (int round = 0; round < 2; ++round) {
+        QTest::keyClick(&frame, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(menu->actions().contains(frame.Action(New)));
+        QTest::keyClick(menu, Qt::Key_N);
+        QTRY_COMPARE(frame.Area()->subWindowList().size(), round + 1);
+    }
+    for (const QString &title : {QStringLiteral("&Edit"), QStringLiteral("&Window")}) {
+        QTest::keyClick(&frame, title.at(1).toLatin1(), Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->title(), title);
+        menu->close();
+    }
+}
+
 TEST_F(MainFrameTest, ExitAsksAboutEveryDocumentBeforeClosingAny)
 {
     MainFrame frame;
