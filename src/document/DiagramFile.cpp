@@ -12,6 +12,12 @@ std::string StoreDiagram(NorvaneDoc &doc)
     return ar.Bytes();
 }
 
+bool HasDiagramHeader(std::string_view firstBytes)
+{
+    return firstBytes.size() > FileHeader.size() && firstBytes.starts_with(FileHeader)
+           && (firstBytes[FileHeader.size()] == '\n' || firstBytes[FileHeader.size()] == '\r');
+}
+
 std::unique_ptr<NorvaneDoc> LoadDiagram(std::string_view bytes)
 {
     auto doc = std::make_unique<NorvaneDoc>();

@@ -22,4 +22,9 @@ std::string StoreDiagram(NorvaneDoc &doc);
 // the bytes are not a readable diagram.
 std::unique_ptr<NorvaneDoc> LoadDiagram(std::string_view bytes);
 
+// Whether the first bytes of a file hold the header line that LoadDiagram accepts: the header
+// text and the line feed or carriage return that ends it. Lets a reader refuse a file that is
+// not a diagram before reading the rest.
+bool HasDiagramHeader(std::string_view firstBytes);
+
 } // namespace norvane

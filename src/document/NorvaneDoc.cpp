@@ -452,6 +452,10 @@ void NorvaneDoc::Store(Archive &ar)
 
 namespace {
 
+// The shortest record that makes an item: a design justification with an empty text, that is
+// the type code, x, y and identifier, the text's line feed and the number.
+constexpr size_t SmallestItemRecord = 4 * 4 + 1 + 4;
+
 std::unique_ptr<DiagramObject> NewItemOfType(int32_t type)
 {
     switch (static_cast<ObjectType>(type)) {
@@ -479,8 +483,11 @@ void NorvaneDoc::Load(Archive &ar)
     justificationLabelId = ar.ReadInt();
     // Every record takes at least its four-byte type code.
     const int32_t count = ar.ReadCount(4);
-    objects_.reserve(static_cast<size_t>(count));
-    index_.Reserve(static_cast<size_t>(count));
+    // Room for no more items than the rest of the file can hold, whatever the count says: a
+    // record of an unknown type takes four bytes but makes no item.
+    const size_t room = std::min(static_cast<size_t>(count), ar.Remaining() / SmallestItemRecord);
+    objects_.reserve(room);
+    index_.Reserve(room);
     for (int32_t i = 0; i < count; ++i) {
         auto item = NewItemOfType(ar.ReadInt());
         if (!item)

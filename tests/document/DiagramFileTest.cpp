@@ -205,6 +205,53 @@ TEST_F(DiagramFileTest, EveryUnreadableFileIsRejected)
         EXPECT_THROW(Load(c.bytes), ArchiveError) << c.name;
 }
 
+// A count can claim more records than the file holds items: records of unknown types take four
+// bytes each, the shortest item twenty-one. Loading makes room for what the bytes can hold.
+TEST_F(DiagramFileTest, LoadingReservesOnlyWhatTheBytesCanHold)
+{
+    Bytes b;
+    b.Header(-1, 1001).Label(1);
+    for (int i = 0; i < 1000; ++i)
+        b.Int(0);
+    const auto doc = Load(b.str());
+    EXPECT_EQ(doc->Objects().size(), 1u);
+    EXPECT_LE(doc->Objects().capacity(), b.str().size() / 21);
+}
+
+TEST_F(DiagramFileTest, HeaderCheckAcceptsWhatTheLoaderAccepts)
+{
+    NorvaneDoc doc;
+    const std::string empty = StoreDiagram(doc);
+    const std::string rest = empty.substr(FileHeader.size() + 1);
+    struct Case
+    {
+        std::string bytes;
+        bool diagram;
+    };
+    const Case cases[] = {
+        {empty, true},
+        {std::string(FileHeader) + "\r\n" + rest, true},
+        {std::string(FileHeader) + "\rX" + rest, true}, // the byte after a CR goes with it
+        {std::string(FileHeader) + " \n" + rest, false},
+        {"Norvane Document File 10002\n" + rest, false},
+        {"norvane Document File 10001\n" + rest, false},
+        {std::string(FileHeader), false},
+        {"", false},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(HasDiagramHeader(c.bytes), c.diagram) << c.bytes;
+        // Only the first line matters: a header followed by anything passes the check.
+        EXPECT_EQ(HasDiagramHeader(c.bytes.substr(0, FileHeader.size() + 1)), c.diagram);
+        bool loads = true;
+        try {
+            Load(c.bytes);
+        } catch (const ArchiveError &) {
+            loads = false;
+        }
+        EXPECT_EQ(loads, c.diagram) << c.bytes;
+    }
+}
+
 // Whatever identifiers a file carries, what the program then stores it can load again.
 TEST_F(DiagramFileTest, TheLargestIdentifiersStillRoundTrip)
 {

@@ -1,9 +1,15 @@
 #include "QtSurface.h"
 
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
-#include <QPolygon>
+#include <QPainterPath>
+#include <QPolygonF>
 #include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -27,10 +33,17 @@ QString ToDisplayText(std::string_view text)
     return s;
 }
 
-// Drawn rectangles and ellipses keep their right and bottom edges just inside the box.
-QRect OutlineRect(const Rect &box)
+Rect Normalized(const Rect &box)
 {
-    return QRect(box.left, box.top, box.Width() - 1, box.Height() - 1);
+    return {std::min(box.left, box.right),
+            std::min(box.top, box.bottom),
+            std::max(box.left, box.right),
+            std::max(box.top, box.bottom)};
+}
+
+QRectF Units(const Rect &box)
+{
+    return QRectF(box.left, box.top, box.Width(), box.Height());
 }
 
 int QtFlags(unsigned format)
@@ -53,13 +66,33 @@ int QtFlags(unsigned format)
 
 QtSurface::QtSurface(QPainter &painter)
     : painter_(painter)
+    , brush_(Qt::white)
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     painter_.setBackgroundMode(Qt::OpaqueMode);
     painter_.setBackground(Qt::white);
-    painter_.setPen(QPen(Qt::black, 1));
-    painter_.setBrush(Qt::white);
+    // Shapes are filled unit by unit in the pen's colour, the painter's brush; its pen is only
+    // taken up for strokes and texts.
+    painter_.setPen(Qt::NoPen);
+    UpdateDeviceMapping();
+}
+
+void QtSurface::UpdateDeviceMapping()
+{
+    const QTransform t = painter_.deviceTransform();
+    // Vector devices (pictures, printers, SVG) get shapes, not runs of pixels.
+    const bool raster
+        = painter_.paintEngine() && painter_.paintEngine()->type() == QPaintEngine::Raster;
+    onPixelGrid_ = raster && t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx())
+                   && t.dy() == std::floor(t.dy());
+    // Where a unit is smaller than a pixel, one-unit lines are drawn one pixel wide.
+    shrunk_ = std::min(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22())) < 1.0;
+    UsePen(pen_);
+    const QPaintDevice *device = painter_.device();
+    deviceUnits_ = device ? QRect(0, 0, device->width(), device->height())
+                                .translated(-static_cast<int>(t.dx()), -static_cast<int>(t.dy()))
+                          : QRect();
 }
 
 const QtSurface::FontEntry &QtSurface::Font(const FontSpec &wanted)
@@ -94,35 +127,45 @@ void QtSurface::SelectStock(StockObject object)
 {
     switch (object) {
     case StockObject::BlackPen:
-        painter_.setPen(QPen(Qt::black, 1));
+        UsePen(PenSpec{PenStyle::Solid, 1, 0x000000});
         break;
     case StockObject::WhitePen:
-        painter_.setPen(QPen(Qt::white, 1));
+        UsePen(PenSpec{PenStyle::Solid, 1, 0xFFFFFF});
         break;
     case StockObject::WhiteBrush:
-        painter_.setBrush(Qt::white);
+        brush_ = QBrush(Qt::white);
         break;
     case StockObject::BlackBrush:
-        painter_.setBrush(Qt::black);
+        brush_ = QBrush(Qt::black);
         break;
     case StockObject::HollowBrush:
-        painter_.setBrush(Qt::NoBrush);
+        brush_ = QBrush(Qt::NoBrush);
         break;
     }
 }
 
 void QtSurface::SelectPen(const PenSpec &wanted)
 {
-    QPen pen(ToColor(wanted.rgb), wanted.width);
-    if (wanted.width > 1) {
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
+    UsePen(wanted);
+}
+
+void QtSurface::UsePen(const PenSpec &wanted)
+{
+    pen_ = wanted;
+    pen_.width = std::max(1, wanted.width);
+    penColor_ = ToColor(wanted.rgb);
+    strokePen_ = QPen(penColor_, pen_.width == 1 && shrunk_ ? 0 : pen_.width);
+    if (pen_.width > 1) {
+        // Wide pens end and join round, so that lines meeting at a point close up.
+        strokePen_.setCapStyle(Qt::RoundCap);
+        strokePen_.setJoinStyle(Qt::RoundJoin);
     } else {
-        pen.setCapStyle(Qt::FlatCap);
+        strokePen_.setCapStyle(Qt::FlatCap);
+        strokePen_.setJoinStyle(Qt::MiterJoin);
     }
-    if (wanted.style == PenStyle::Dot)
-        pen.setDashPattern({1.0, 1.0});
-    painter_.setPen(pen);
+    if (pen_.style == PenStyle::Dot)
+        strokePen_.setDashPattern({1.0, 1.0});
+    painter_.setBrush(penColor_);
 }
 
 void QtSurface::SelectFont(const FontSpec &wanted)
@@ -143,20 +186,113 @@ const QFontMetrics &QtSurface::Metrics()
 
 void QtSurface::Rectangle(const Rect &box)
 {
-    painter_.drawRect(OutlineRect(box));
+    const Rect r = Normalized(box);
+    if (r.Width() <= 0 || r.Height() <= 0)
+        return;
+    if (brush_.style() != Qt::NoBrush && r.Width() > 2 && r.Height() > 2)
+        painter_.fillRect(Units(r.Inflated(-1)), brush_);
+    // The outline runs through the outermost units of the box, the last ones included.
+    const int32_t right = r.right - 1;
+    const int32_t bottom = r.bottom - 1;
+    if (r.Width() == 1) {
+        Segment({r.left, r.top}, {r.left, r.bottom});
+    } else if (r.Height() == 1) {
+        Segment({r.left, r.top}, {r.right, r.top});
+    } else {
+        Segment({r.left, r.top}, {right, r.top});
+        Segment({right, r.top}, {right, bottom});
+        Segment({right, bottom}, {r.left, bottom});
+        Segment({r.left, bottom}, {r.left, r.top});
+    }
 }
 
 void QtSurface::Ellipse(const Rect &box)
 {
-    painter_.drawEllipse(OutlineRect(box));
+    const Rect r = Normalized(box);
+    if (r.Width() <= 0 || r.Height() <= 0)
+        return;
+    const int width = pen_.width;
+    const Rect inner = r.Inflated(-width);
+    const bool hasInside = inner.Width() > 0 && inner.Height() > 0;
+    if (onPixelGrid_) {
+        PixelEllipse(r, hasInside ? inner : Rect{});
+        return;
+    }
+    if (hasInside && brush_.style() != Qt::NoBrush) {
+        QPainterPath inside;
+        inside.addEllipse(Units(inner));
+        painter_.fillPath(inside, brush_);
+    }
+    // A stroke, which stays visible where a unit is smaller than a pixel.
+    QPainterPath outline;
+    const qreal half = width / 2.0;
+    outline.addEllipse(Units(r).adjusted(half, half, -half, -half));
+    painter_.strokePath(outline, strokePen_);
+}
+
+void QtSurface::PixelEllipse(const Rect &outer, const Rect &inner)
+{
+    // Row by row, the units whose centres lie inside: exactly the region the items hit-test
+    // with. The outline is what lies inside `outer` but not inside `inner`.
+    auto span = [](const Rect &box, int32_t y) -> std::pair<int32_t, int32_t> {
+        if (box.Width() <= 0 || y < box.top || y >= box.bottom)
+            return {0, 0};
+        const double rx = box.Width() / 2.0;
+        const double ry = box.Height() / 2.0;
+        const double dy = (y + 0.5 - box.top - ry) / ry;
+        const double reach = rx * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+        const double centre = box.left + rx;
+        auto first = static_cast<int32_t>(std::ceil(centre - reach - 0.5));
+        first = std::clamp(first, box.left, box.right);
+        // The rounding above may be one unit off; the region's own test decides.
+        while (first < box.right && !EllipseContains(box, {first, y}))
+            ++first;
+        while (first > box.left && EllipseContains(box, {first - 1, y}))
+            --first;
+        if (first >= box.right || !EllipseContains(box, {first, y}))
+            return {0, 0};
+        // The ellipse is symmetric about its centre column.
+        const int64_t end = int64_t{box.left} + box.right - first;
+        return {first, static_cast<int32_t>(end)};
+    };
+    const int32_t top = std::max(outer.top, deviceUnits_.top());
+    const int32_t bottom = std::min(outer.bottom, deviceUnits_.bottom() + 1);
+    auto fill = [&](int32_t from, int32_t to, int32_t y, const QBrush &brush) {
+        if (from < to)
+            painter_.fillRect(QRect(from, y, to - from, 1), brush);
+    };
+    const QBrush pen(penColor_);
+    for (int32_t y = top; y < bottom; ++y) {
+        const auto [left, right] = span(outer, y);
+        const auto [innerLeft, innerRight] = span(inner, y);
+        if (innerLeft >= innerRight) {
+            fill(left, right, y, pen);
+            continue;
+        }
+        fill(left, innerLeft, y, pen);
+        if (brush_.style() != Qt::NoBrush)
+            fill(innerLeft, innerRight, y, brush_);
+        fill(innerRight, right, y, pen);
+    }
 }
 
 void QtSurface::Polygon(const std::vector<Point> &points)
 {
-    QPolygon polygon;
-    for (const Point &p : points)
-        polygon << QPoint(p.x, p.y);
-    painter_.drawPolygon(polygon, Qt::OddEvenFill);
+    if (points.empty())
+        return;
+    if (brush_.style() != Qt::NoBrush) {
+        // Through the centres of the corner units, where the outline runs.
+        QPolygonF polygon;
+        for (const Point &p : points)
+            polygon << QPointF(p.x + 0.5, p.y + 0.5);
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        path.addPolygon(polygon);
+        path.closeSubpath();
+        painter_.fillPath(path, brush_);
+    }
+    for (size_t i = 0; i < points.size(); ++i)
+        Segment(points[i], points[(i + 1) % points.size()]);
 }
 
 void QtSurface::MoveTo(Point p)
@@ -166,8 +302,101 @@ void QtSurface::MoveTo(Point p)
 
 void QtSurface::LineTo(Point p)
 {
-    painter_.drawLine(QPoint(current_.x, current_.y), QPoint(p.x, p.y));
+    Segment(current_, p);
     current_ = p;
+}
+
+void QtSurface::Segment(Point from, Point to)
+{
+    if (from == to)
+        return;
+    if (pen_.width > 1) {
+        painter_.setPen(strokePen_);
+        painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+        painter_.setPen(Qt::NoPen);
+        return;
+    }
+    if (onPixelGrid_) {
+        PixelSegment(from, to);
+        return;
+    }
+    // The band of units the line crosses: from the start unit's near edge to the end unit's
+    // near edge, one unit wide.
+    const double dx = static_cast<double>(to.x) - from.x;
+    const double dy = static_cast<double>(to.y) - from.y;
+    const double steps = std::max(std::abs(dx), std::abs(dy));
+    const QPointF back(dx / steps / 2.0, dy / steps / 2.0);
+    const QPointF start = QPointF(from.x + 0.5, from.y + 0.5) - back;
+    const QPointF end = QPointF(to.x + 0.5, to.y + 0.5) - back;
+    painter_.setPen(strokePen_);
+    painter_.drawLine(QLineF(start, end));
+    painter_.setPen(Qt::NoPen);
+}
+
+void QtSurface::PixelSegment(Point from, Point to)
+{
+    // Step i covers the unit i steps along the longer axis, and on the shorter one the unit
+    // nearest the ideal line (halves going back towards the start).
+    const int64_t dx = static_cast<int64_t>(to.x) - from.x;
+    const int64_t dy = static_cast<int64_t>(to.y) - from.y;
+    const bool acrossMostly = std::abs(dx) >= std::abs(dy);
+    const int64_t major = acrossMostly ? std::abs(dx) : std::abs(dy);
+    const int64_t minor = acrossMostly ? std::abs(dy) : std::abs(dx);
+    const int64_t majorSign = (acrossMostly ? dx : dy) > 0 ? 1 : -1;
+    const int64_t minorSign = (acrossMostly ? dy : dx) > 0 ? 1 : -1;
+    const int64_t majorStart = acrossMostly ? from.x : from.y;
+    const int64_t minorStart = acrossMostly ? from.y : from.x;
+    const bool dotted = pen_.style == PenStyle::Dot;
+
+    // Only the steps that land on the device are walked: lines may reach far off it.
+    const int64_t lowEdge = acrossMostly ? deviceUnits_.left() : deviceUnits_.top();
+    const int64_t highEdge = acrossMostly ? deviceUnits_.right() : deviceUnits_.bottom();
+    int64_t first = majorSign > 0 ? lowEdge - majorStart : majorStart - highEdge;
+    int64_t last = majorSign > 0 ? highEdge - majorStart : majorStart - lowEdge;
+    first = std::max<int64_t>(first, 0);
+    last = std::min<int64_t>(last, major - 1);
+    if (dotted && first % 2 != 0)
+        ++first;
+
+    auto minorAt = [&](int64_t i) {
+        // Exact in 64 bits unless a line spans more than 2^31 units, where doubles will do.
+        const int64_t offset
+            = major < (int64_t{1} << 31)
+                  ? (2 * i * minor + major - 1) / (2 * major)
+                  : static_cast<int64_t>((2.0L * i * minor + major - 1) / (2.0L * major));
+        return minorStart + minorSign * offset;
+    };
+    auto fill = [&](int64_t majorFrom, int64_t majorTo, int64_t at) {
+        // One run of units along the longer axis, between majorFrom and majorTo inclusive.
+        const int64_t low = std::min(majorFrom, majorTo);
+        const int length = static_cast<int>(std::abs(majorTo - majorFrom) + 1);
+        const QRect run = acrossMostly
+                              ? QRect(static_cast<int>(low), static_cast<int>(at), length, 1)
+                              : QRect(static_cast<int>(at), static_cast<int>(low), 1, length);
+        runs_.push_back(run);
+    };
+    runs_.clear();
+    if (dotted) {
+        for (int64_t i = first; i <= last; i += 2) {
+            const int64_t m = majorStart + majorSign * i;
+            fill(m, m, minorAt(i));
+        }
+    } else {
+        int64_t runStart = first;
+        int64_t runMinor = minorAt(first);
+        for (int64_t i = first; i <= last; ++i) {
+            const int64_t next = i == last ? runMinor : minorAt(i + 1);
+            if (i == last || next != runMinor) {
+                fill(majorStart + majorSign * runStart, majorStart + majorSign * i, runMinor);
+                runStart = i + 1;
+                runMinor = next;
+            }
+        }
+    }
+    // One call for all runs: a dotted line has a run for every dot. The painter's brush is
+    // the pen's colour (UsePen).
+    if (!runs_.empty())
+        painter_.drawRects(runs_.data(), static_cast<int>(runs_.size()));
 }
 
 int QtSurface::DrawText(std::string_view text, Rect &rect, unsigned format)

@@ -3,10 +3,12 @@
 #include "platform/surface.h"
 
 #include <QBrush>
+#include <QColor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPen>
 #include <QPoint>
+#include <QRect>
 
 #include <vector>
 
@@ -16,6 +18,14 @@ namespace norvane {
 
 // The drawing surface over a QPainter. Texts are drawn opaquely on white; fonts are sized so
 // that their line height matches the cell height the items ask for.
+//
+// Shapes follow the pixel rules of the surface: a unit (x, y) is the square from (x, y) to
+// (x + 1, y + 1), lines leave out their end point, rectangles and ellipses cover the units of
+// their box. Where one unit is one device pixel the pixels are placed exactly; on devices with
+// more or fewer pixels per unit the same squares are drawn scaled. Ellipse outlines are solid
+// whatever the pen's style; the items outline none with a dotted pen.
+//
+// While the surface draws, the painter's pen, clipping and transformation belong to it.
 class QtSurface : public Surface
 {
 public:
@@ -49,9 +59,29 @@ private:
     static const FontEntry &Font(const FontSpec &wanted);
     const QFontMetrics &Metrics();
 
+    void UsePen(const PenSpec &pen);
+    void UpdateDeviceMapping();
+    // One line by the line rule: from `from` up to, not including, `to`.
+    void Segment(Point from, Point to);
+    void PixelSegment(Point from, Point to);
+    void PixelEllipse(const Rect &outer, const Rect &inner);
+
     QPainter &painter_;
     const FontEntry *font_ = nullptr;
     Point current_;
+
+    PenSpec pen_;
+    QColor penColor_;
+    // Lines wider than one unit, and one-unit lines where units are not pixels.
+    QPen strokePen_;
+    QBrush brush_;
+
+    // Set when one unit is one device pixel and units fall on whole pixels.
+    bool onPixelGrid_ = true;
+    bool shrunk_ = false;
+    // The device's pixels, in diagram units; pixel lines are cut to it.
+    QRect deviceUnits_;
+    std::vector<QRect> runs_;
 };
 
 } // namespace norvane
