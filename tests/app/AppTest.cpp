@@ -291,6 +291,29 @@ TEST_F(AppTest, AboutShowsTheProgramVersion)
         << texts.join(QLatin1Char('|')).toStdString();
 }
 
+// The texts end inside the picture: the right margin shows only the background.
+TEST_F(AppTest, SplashTextsFitThePicture)
+{
+    MainFrame frame;
+    SplashWindow::ShowSplashScreen(&frame);
+    ASSERT_NE(SplashWindow::Current(), nullptr);
+    const QImage image = SplashWindow::Current()->grab().toImage();
+    if (const char *dir = std::getenv("NORVANE_PICTURE_DIR"))
+        image.save(QString::fromLocal8Bit(dir) + QStringLiteral("/splash.png"));
+    const QRgb background = image.pixel(image.width() - 1, image.height() / 2);
+    int textPixels = 0;
+    for (int x = image.width() - 6; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y)
+            textPixels += image.pixel(x, y) != background;
+    }
+    EXPECT_EQ(textPixels, 0);
+    // And there is text at all.
+    int bright = 0;
+    for (int x = 120; x < image.width(); ++x)
+        bright += qGray(image.pixel(x, 62 - 10)) > 200;
+    EXPECT_GT(bright, 10);
+}
+
 TEST_F(AppTest, SplashGoesByItself)
 {
     MainFrame frame;
