@@ -31,7 +31,7 @@ bool IsIdentifying(const Relationship *r)
 
 bool HasOwnKey(const Entity &e)
 {
-    for (const Attribute *a : e.attributes) {
+    for (const Attribute *a : e.Attributes()) {
         if (a->isPrimaryKey)
             return true;
     }
@@ -106,7 +106,7 @@ void DiagramChecker::CheckDuplicateAttributeNames()
 {
     for (const Entity *e : doc_.GetEntities()) {
         std::unordered_set<std::string_view> names;
-        for (const Attribute *a : e->attributes) {
+        for (const Attribute *a : e->Attributes()) {
             if (!names.insert(a->name).second) {
                 AddConsistencyError(101,
                                     "Entity '" + e->name + "' contains duplicate attribute name '"
@@ -117,7 +117,7 @@ void DiagramChecker::CheckDuplicateAttributeNames()
     }
     for (const Relationship *r : doc_.GetRelationships()) {
         std::unordered_set<std::string_view> names;
-        for (const Attribute *a : r->attributes) {
+        for (const Attribute *a : r->Attributes()) {
             if (!names.insert(a->name).second) {
                 AddConsistencyError(
                     101,
@@ -140,17 +140,17 @@ void DiagramChecker::CheckInheritedAttributeNames()
         if (!graph.HasSubtypes(i))
             continue;
         std::unordered_set<std::string_view> names;
-        for (const Attribute *a : graph.At(i).attributes) {
+        for (const Attribute *a : graph.At(i).Attributes()) {
             if (names.insert(a->name).second)
                 ++supertypeOwners[a->name];
         }
     }
     std::vector<uint32_t> clashes(graph.Size(), 0);
     for (const Entity *e : entities) {
-        if (e->supertypes.empty() || e->attributes.empty())
+        if (e->Supertypes().empty() || e->Attributes().empty())
             continue;
         std::unordered_set<std::string_view> own;
-        for (const Attribute *a : e->attributes)
+        for (const Attribute *a : e->Attributes())
             own.insert(a->name);
         const SupertypeGraph::Index start = graph.IndexOf(*e);
         const size_t self = graph.HasSubtypes(start) ? 1 : 0;
@@ -162,7 +162,7 @@ void DiagramChecker::CheckInheritedAttributeNames()
         const auto ancestors = graph.AncestorsOnce(start);
         std::vector<SupertypeGraph::Index> visits;
         for (SupertypeGraph::Index s : ancestors) {
-            for (const Attribute *a : graph.At(s).attributes)
+            for (const Attribute *a : graph.At(s).Attributes())
                 clashes[s] += own.contains(a->name) ? 1 : 0;
             if (clashes[s] > 0)
                 visits.push_back(s);
@@ -175,7 +175,7 @@ void DiagramChecker::CheckInheritedAttributeNames()
         }
         for (SupertypeGraph::Index s : visits) {
             const Entity &super = graph.At(s);
-            for (const Attribute *a : super.attributes) {
+            for (const Attribute *a : super.Attributes()) {
                 if (own.contains(a->name)) {
                     AddConsistencyError(102,
                                         "Entity '" + e->name + "' contains attribute '" + a->name
@@ -193,7 +193,7 @@ void DiagramChecker::CheckInheritedAttributeNames()
 void DiagramChecker::CheckRelationshipEnds()
 {
     for (const Relationship *r : doc_.GetRelationships()) {
-        if (!r->end1.entity || !r->end2.entity) {
+        if (!r->End1().entity || !r->End2().entity) {
             AddConsistencyError(103,
                                 "Relationship '" + r->name
                                     + "' does not have two entities. All relationships must "
@@ -207,7 +207,7 @@ void DiagramChecker::CheckWeakEntitiesIdentified()
     for (const Entity *e : doc_.GetEntities()) {
         if (!IsWeak(e))
             continue;
-        if (std::none_of(e->relationships.begin(), e->relationships.end(), IsIdentifying)) {
+        if (std::none_of(e->Relationships().begin(), e->Relationships().end(), IsIdentifying)) {
             AddConsistencyError(104,
                                 "Entity '" + e->name
                                     + "' cannot be a weak entity without at least one "
@@ -219,7 +219,7 @@ void DiagramChecker::CheckWeakEntitiesIdentified()
 void DiagramChecker::CheckIdentifyingHasWeakEntity()
 {
     for (const Relationship *r : doc_.GetRelationships()) {
-        if (IsIdentifying(r) && !IsWeak(r->end1.entity) && !IsWeak(r->end2.entity)) {
+        if (IsIdentifying(r) && !IsWeak(r->End1().entity) && !IsWeak(r->End2().entity)) {
             AddConsistencyError(105,
                                 "The '" + r->name
                                     + "' relationship is identifying but neither participating "
@@ -235,13 +235,13 @@ void DiagramChecker::CheckOwnerCardinality()
                && end.participation == static_cast<int32_t>(Participation::Mandatory);
     };
     for (const Relationship *r : doc_.GetRelationships()) {
-        if (!IsIdentifying(r) || !r->end1.entity || !r->end2.entity)
+        if (!IsIdentifying(r) || !r->End1().entity || !r->End2().entity)
             continue;
         const RelationshipEnd *owner = nullptr;
-        if (IsRegular(r->end1.entity) && IsWeak(r->end2.entity))
-            owner = &r->end1;
-        else if (IsRegular(r->end2.entity) && IsWeak(r->end1.entity))
-            owner = &r->end2;
+        if (IsRegular(r->End1().entity) && IsWeak(r->End2().entity))
+            owner = &r->End1();
+        else if (IsRegular(r->End2().entity) && IsWeak(r->End1().entity))
+            owner = &r->End2();
         if (owner && !isOneMandatory(*owner)) {
             AddConsistencyError(106,
                                 "The cardinality of the '" + r->name + "' relationship near '"
@@ -255,22 +255,22 @@ void DiagramChecker::CheckRedundantForeignKeys()
     constexpr auto one = static_cast<int32_t>(Cardinality::One);
     constexpr auto many = static_cast<int32_t>(Cardinality::Many);
     for (const Entity *e : doc_.GetEntities()) {
-        for (const Relationship *r : e->relationships) {
+        for (const Relationship *r : e->Relationships()) {
             const Entity *other = nullptr;
             bool qualifies = false;
-            if (r->end1.entity == e) {
-                other = r->end2.entity;
-                qualifies = r->end1.cardinality == many && r->end2.cardinality == one;
-            } else if (r->end2.entity == e) {
-                other = r->end1.entity;
-                qualifies = r->end2.cardinality == many && r->end1.cardinality == one;
+            if (r->End1().entity == e) {
+                other = r->End2().entity;
+                qualifies = r->End1().cardinality == many && r->End2().cardinality == one;
+            } else if (r->End2().entity == e) {
+                other = r->End1().entity;
+                qualifies = r->End2().cardinality == many && r->End1().cardinality == one;
             }
             if (!qualifies || !other)
                 continue;
-            for (const Attribute *key : other->attributes) {
+            for (const Attribute *key : other->Attributes()) {
                 if (!key->isPrimaryKey)
                     continue;
-                for (const Attribute *a : e->attributes) {
+                for (const Attribute *a : e->Attributes()) {
                     if (a->name != key->name || a->dataType != key->dataType)
                         continue;
                     AddConsistencyError(
@@ -297,7 +297,7 @@ bool DiagramChecker::HasPrimaryKey(const Entity &entity) const
     if (HasOwnKey(entity))
         return true;
     // Only whether a key exists matters, so each ancestor needs looking at once.
-    std::deque<const Entity *> queue(entity.supertypes.begin(), entity.supertypes.end());
+    std::deque<const Entity *> queue(entity.Supertypes().begin(), entity.Supertypes().end());
     std::unordered_set<const Entity *> seen{&entity};
     while (!queue.empty()) {
         const Entity *ancestor = queue.front();
@@ -306,7 +306,7 @@ bool DiagramChecker::HasPrimaryKey(const Entity &entity) const
             continue;
         if (HasOwnKey(*ancestor))
             return true;
-        queue.insert(queue.end(), ancestor->supertypes.begin(), ancestor->supertypes.end());
+        queue.insert(queue.end(), ancestor->Supertypes().begin(), ancestor->Supertypes().end());
     }
     return false;
 }
@@ -315,7 +315,7 @@ bool DiagramChecker::IsIdentifiedByOwners(const Entity &entity)
 {
     const Relationship *identifying = nullptr;
     int count = 0;
-    for (const Relationship *r : entity.relationships) {
+    for (const Relationship *r : entity.Relationships()) {
         if (IsIdentifying(r)) {
             identifying = r;
             ++count;
@@ -357,17 +357,17 @@ void DiagramChecker::CheckNames()
             break;
         case ObjectType::Attribute: {
             const auto &a = static_cast<const Attribute &>(*item);
-            if (IsValidName(a.name) || !a.owner)
+            if (IsValidName(a.name) || !a.Owner())
                 break;
             if (a.IsEntityAttribute()) {
                 AddCompletenessError(201,
                                      "An attribute owned by entity '"
-                                         + static_cast<const Entity *>(a.owner)->name
+                                         + static_cast<const Entity *>(a.Owner())->name
                                          + "' has an invalid name or no name");
             } else if (a.IsRelationshipAttribute()) {
                 AddCompletenessError(201,
                                      "An attribute owned by relationship '"
-                                         + static_cast<const Relationship *>(a.owner)->name
+                                         + static_cast<const Relationship *>(a.Owner())->name
                                          + "' has an invalid name or no name");
             }
             break;
@@ -380,8 +380,8 @@ void DiagramChecker::CheckNames()
                 return end.entity ? end.entity->name : std::string("[none]");
             };
             AddCompletenessError(201,
-                                 "A relationship between entity '" + endName(r.end1) + "' and '"
-                                     + endName(r.end2) + "' has an invalid name or no name");
+                                 "A relationship between entity '" + endName(r.End1()) + "' and '"
+                                     + endName(r.End2()) + "' has an invalid name or no name");
             break;
         }
         default:
@@ -393,8 +393,8 @@ void DiagramChecker::CheckNames()
 void DiagramChecker::CheckCardinalities()
 {
     for (const Relationship *r : doc_.GetRelationships()) {
-        if (r->end1.cardinality == 0 || r->end1.participation == 0 || r->end2.cardinality == 0
-            || r->end2.participation == 0) {
+        if (r->End1().cardinality == 0 || r->End1().participation == 0 || r->End2().cardinality == 0
+            || r->End2().participation == 0) {
             AddCompletenessError(
                 202, "Relationship '" + r->name + "' has incomplete cardinality specification");
         }
@@ -404,7 +404,7 @@ void DiagramChecker::CheckCardinalities()
 void DiagramChecker::CheckEntitiesInvolved()
 {
     for (const Entity *e : doc_.GetEntities()) {
-        if (e->subtypes.empty() && e->supertypes.empty() && e->relationships.empty()) {
+        if (e->Subtypes().empty() && e->Supertypes().empty() && e->Relationships().empty()) {
             AddCompletenessError(203,
                                  "Entity '" + e->name + "' is not involved in any relationshps");
         }
@@ -414,7 +414,7 @@ void DiagramChecker::CheckEntitiesInvolved()
 void DiagramChecker::CheckHierarchiesInvolved()
 {
     for (const Entity *root : doc_.GetEntities()) {
-        if (!root->isSupertype || !root->supertypes.empty())
+        if (!root->isSupertype || !root->Supertypes().empty())
             continue;
         std::vector<const Entity *> members;
         std::unordered_set<const Entity *> isMember;
@@ -425,19 +425,19 @@ void DiagramChecker::CheckHierarchiesInvolved()
             if (!isMember.insert(e).second)
                 continue;
             members.push_back(e);
-            for (const Entity *s : e->subtypes) {
+            for (const Entity *s : e->Subtypes()) {
                 if (!isMember.contains(s))
                     queue.push_back(s);
             }
         }
         bool participates = false;
         for (const Entity *m : members) {
-            for (const Relationship *x : m->relationships) {
+            for (const Relationship *x : m->Relationships()) {
                 const Entity *other = nullptr;
-                if (x->end1.entity == m)
-                    other = x->end2.entity;
-                else if (x->end2.entity == m)
-                    other = x->end1.entity;
+                if (x->End1().entity == m)
+                    other = x->End2().entity;
+                else if (x->End2().entity == m)
+                    other = x->End1().entity;
                 else
                     continue;
                 if (!other || !isMember.contains(other)) {

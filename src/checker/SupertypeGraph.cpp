@@ -14,7 +14,7 @@ SupertypeGraph::SupertypeGraph(const std::vector<Entity *> &entities)
     // Numbering a supertype may append it, and the loop then reaches its links too.
     for (Index i = 0; i < entities_.size(); ++i) {
         std::vector<Index> links;
-        for (const Entity *s : entities_[i]->supertypes) {
+        for (const Entity *s : entities_[i]->Supertypes()) {
             if (s)
                 links.push_back(Number(s));
         }

@@ -21,19 +21,19 @@ T *Place(NorvaneDoc &doc, std::unique_ptr<T> item, const VisibleArea &view)
     return doc.Add(std::move(item));
 }
 
-std::vector<Attribute *> &AttributesOf(DiagramObject &owner)
-{
-    if (owner.GetType() == ObjectType::Entity)
-        return static_cast<Entity &>(owner).attributes;
-    return static_cast<Relationship &>(owner).attributes;
-}
-
 bool CanOwnAttributes(const DiagramObject &item)
 {
     return item.GetType() == ObjectType::Entity || item.GetType() == ObjectType::Relationship;
 }
 
 } // namespace
+
+std::vector<Attribute *> &DiagramEdits::AttributesOf(DiagramObject &owner)
+{
+    if (owner.GetType() == ObjectType::Entity)
+        return static_cast<Entity &>(owner).attributes;
+    return static_cast<Relationship &>(owner).attributes;
+}
 
 void DiagramEdits::Changed()
 {
@@ -107,9 +107,9 @@ Relationship *DiagramEdits::Connect(DiagramObject *source, DiagramObject *target
         auto *entity = static_cast<Entity *>(from == ObjectType::Entity ? source : target);
         auto *relationship
             = static_cast<Relationship *>(from == ObjectType::Relationship ? source : target);
-        if (!relationship->end1.entity)
+        if (!relationship->End1().entity)
             relationship->SetEnd1(entity);
-        else if (!relationship->end2.entity)
+        else if (!relationship->End2().entity)
             relationship->SetEnd2(entity);
     } else if (pair(ObjectType::Attribute, ObjectType::Entity)
                || pair(ObjectType::Attribute, ObjectType::Relationship)) {
@@ -190,7 +190,7 @@ void DiagramEdits::SetEndCardinality(Relationship &relationship, int which, Card
 {
     if (which != 1 && which != 2)
         return;
-    relationship.End(which).cardinality = static_cast<int32_t>(cardinality);
+    relationship.SetCardinality(which, cardinality);
     Changed();
 }
 
@@ -200,7 +200,7 @@ void DiagramEdits::SetEndParticipation(Relationship &relationship,
 {
     if (which != 1 && which != 2)
         return;
-    relationship.End(which).participation = static_cast<int32_t>(participation);
+    relationship.SetParticipation(which, participation);
     Changed();
 }
 
@@ -208,13 +208,13 @@ void DiagramEdits::SetEndFixed(Relationship &relationship, int which, bool fixed
 {
     if (which != 1 && which != 2)
         return;
-    relationship.End(which).fixed = fixed;
+    relationship.SetFixed(which, fixed);
     Changed();
 }
 
 void DiagramEdits::ReleaseEnds(Entity &entity)
 {
-    for (Relationship *r : entity.relationships) {
+    for (Relationship *r : entity.Relationships()) {
         for (RelationshipEnd *end : {&r->end1, &r->end2}) {
             if (end->entity == &entity)
                 end->fixed = false;
@@ -227,7 +227,7 @@ void DiagramEdits::SetSupertype(Entity &entity, bool supertype)
 {
     entity.SetSupertype(supertype);
     if (!supertype) {
-        for (Entity *sub : std::vector<Entity *>(entity.subtypes))
+        for (Entity *sub : std::vector<Entity *>(entity.Subtypes()))
             UnlinkSubtype(entity, *sub);
     }
     Changed();
@@ -255,8 +255,8 @@ void DiagramEdits::LinkSubtype(Entity &supertype, Entity &subtype)
 {
     if (&supertype == &subtype || supertype.HasSubtype(subtype.Id()))
         return;
-    subtype.supertypes.push_back(&supertype);
-    supertype.subtypes.push_back(&subtype);
+    supertype.AdoptSubtype(&subtype);
+    supertype.MarkModified();
     Changed();
 }
 
@@ -272,9 +272,9 @@ void DiagramEdits::SetAttributeOwner(Attribute &attribute, DiagramObject &owner)
     if (!CanOwnAttributes(owner))
         return;
     if (attribute.IsEntityAttribute())
-        static_cast<Entity *>(attribute.owner)->RemoveAttribute(attribute.Id());
+        static_cast<Entity *>(attribute.Owner())->RemoveAttribute(attribute.Id());
     else if (attribute.IsRelationshipAttribute())
-        static_cast<Relationship *>(attribute.owner)->RemoveAttribute(attribute.Id());
+        static_cast<Relationship *>(attribute.Owner())->RemoveAttribute(attribute.Id());
     attribute.owner = &owner;
     AttributesOf(owner).push_back(&attribute);
     Changed();

@@ -121,6 +121,7 @@ public:
     void PasteGroup(std::vector<PastedItem> items, const VisibleArea &view);
 
 private:
+    static std::vector<Attribute *> &AttributesOf(DiagramObject &owner);
     // The one place where an edit marks the document modified.
     void Changed();
 

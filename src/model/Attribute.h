@@ -32,8 +32,9 @@ public:
 
     bool IsRelationshipAttribute() const;
     bool IsEntityAttribute() const;
+    // Changes only through the document's edits, which keep the owner's list in step.
+    DiagramObject *Owner() const { return owner; }
 
-    DiagramObject *owner;
     bool isPrimaryKey = false;
     bool allowNull = false;
     int32_t dataType = 0;
@@ -49,6 +50,12 @@ protected:
     bool MoveBy(int32_t dx, int32_t dy) override;
 
 private:
+    friend class NorvaneDoc;
+    friend class DiagramEdits;
+    friend class Relationship;
+
+    DiagramObject *owner;
+
     int32_t OwnerId() const { return owner ? owner->Id() : -1; }
 };
 

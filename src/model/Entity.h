@@ -38,6 +38,8 @@ public:
     ObjectType GetType() const override { return ObjectType::Entity; }
 
     void RemoveAttribute(int32_t attributeId);
+    // Lists subtype as a direct subtype of this entity, and this entity as its supertype.
+    void AdoptSubtype(Entity *subtype);
     void RemoveSupertype(int32_t entityId);
     void RemoveSubtype(int32_t entityId);
     bool HasSubtype(int32_t entityId) const;
@@ -51,15 +53,18 @@ public:
     Rect Box() const { return {x, y, x + EntityWidth, y + height}; }
     EntityKind Kind() const { return static_cast<EntityKind>(kind); }
 
-    std::vector<Attribute *> attributes;
-    std::vector<Entity *> supertypes;
-    std::vector<Entity *> subtypes;
+    // The links to other items change only through the document's edits, which keep both sides
+    // of each in step.
+    const std::vector<Attribute *> &Attributes() const { return attributes; }
+    const std::vector<Entity *> &Supertypes() const { return supertypes; }
+    const std::vector<Entity *> &Subtypes() const { return subtypes; }
+    const std::vector<Relationship *> &Relationships() const { return relationships; }
+
     bool isSupertype = false;
     bool isDisjoint = false;
     bool isComplete = false;
     int32_t kind = static_cast<int32_t>(EntityKind::Regular);
     std::string name;
-    std::vector<Relationship *> relationships;
     int32_t barLeft = 0;
     int32_t barRight = 0;
     int32_t barY = 0;
@@ -73,8 +78,15 @@ protected:
     bool MoveBy(int32_t dx, int32_t dy) override;
 
 private:
+    friend class NorvaneDoc;
+    friend class DiagramEdits;
+
+    std::vector<Attribute *> attributes;
+    std::vector<Entity *> supertypes;
+    std::vector<Entity *> subtypes;
+    std::vector<Relationship *> relationships;
+
     void DrawHierarchy(Surface &surface, const DrawingTools &tools);
-    void AdoptSubtype(Entity *subtype);
     struct ListMetrics
     {
         int32_t normalHeight = 0;

@@ -362,6 +362,38 @@ void Relationship::DragEnd(Point p)
     PlaceEnd(end, FindAttachPoint(p, *end.entity));
 }
 
+void Relationship::SetCardinality(int which, Cardinality cardinality)
+{
+    if (which != 1 && which != 2)
+        return;
+    MarkModified();
+    End(which).cardinality = static_cast<int32_t>(cardinality);
+}
+
+void Relationship::SetParticipation(int which, Participation participation)
+{
+    if (which != 1 && which != 2)
+        return;
+    MarkModified();
+    End(which).participation = static_cast<int32_t>(participation);
+}
+
+void Relationship::SetFixed(int which, bool fixed)
+{
+    if (which != 1 && which != 2)
+        return;
+    MarkModified();
+    End(which).fixed = fixed;
+}
+
+void Relationship::SetAttachPoint(int which, Point attach, AttachSide side)
+{
+    if (which != 1 && which != 2)
+        return;
+    MarkModified();
+    PlaceEnd(End(which), {attach, static_cast<int32_t>(side)});
+}
+
 bool Relationship::IsOneToOne() const
 {
     return end1.cardinality == static_cast<int32_t>(Cardinality::One)

@@ -44,18 +44,24 @@ public:
     void EntityMoved(const Entity *e, int32_t dx, int32_t dy);
     int32_t HitTestEnds(Point p);
     void DragEnd(Point p);
+    // The marks and placement of end 1 or 2 (other values change nothing).
+    void SetCardinality(int which, Cardinality cardinality);
+    void SetParticipation(int which, Participation participation);
+    void SetFixed(int which, bool fixed);
+    void SetAttachPoint(int which, Point attach, AttachSide side);
     bool IsOneToOne() const;
     bool IsOneToMany() const;
 
-    RelationshipEnd &End(int which) { return which == 1 ? end1 : end2; }
+    // The ends and the attribute list change only through the document's edits, which keep
+    // the entities' relationship lists and the attributes' owners in step.
     const RelationshipEnd &End(int which) const { return which == 1 ? end1 : end2; }
+    const RelationshipEnd &End1() const { return end1; }
+    const RelationshipEnd &End2() const { return end2; }
+    const std::vector<Attribute *> &Attributes() const { return attributes; }
     RelationshipKind Kind() const { return static_cast<RelationshipKind>(kind); }
 
-    RelationshipEnd end1;
-    RelationshipEnd end2;
     std::string name;
     int32_t kind = static_cast<int32_t>(RelationshipKind::Regular);
-    std::vector<Attribute *> attributes;
     // Until the first drawing, an empty rectangle at the name's centre.
     Rect textRect;
     int32_t grabbedEnd = 0;
@@ -68,6 +74,15 @@ protected:
     bool MoveBy(int32_t dx, int32_t dy) override;
 
 private:
+    friend class NorvaneDoc;
+    friend class DiagramEdits;
+
+    RelationshipEnd &End(int which) { return which == 1 ? end1 : end2; }
+
+    RelationshipEnd end1;
+    RelationshipEnd end2;
+    std::vector<Attribute *> attributes;
+
     void SetEnd(RelationshipEnd &end, Entity *e);
     void DrawEnd(Surface &surface, const DrawingTools &tools, RelationshipEnd &end, bool dashed);
     int32_t SelectedAttributeCount() const;

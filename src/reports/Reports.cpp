@@ -58,13 +58,14 @@ void AppendAttributes(ReportText &report,
         AppendComment(report, a->text);
     }
     if (weakEntity) {
-        for (const Relationship *x : weakEntity->relationships) {
+        for (const Relationship *x : weakEntity->Relationships()) {
             if (x->Kind() != RelationshipKind::Identifying)
                 continue;
-            const Entity *owner = x->end1.entity == weakEntity ? x->end2.entity : x->end1.entity;
+            const Entity *owner
+                = x->End1().entity == weakEntity ? x->End2().entity : x->End1().entity;
             if (!owner)
                 continue;
-            for (const Attribute *key : owner->attributes) {
+            for (const Attribute *key : owner->Attributes()) {
                 if (!key->isPrimaryKey)
                     continue;
                 report.AppendPlain(key->name);
@@ -110,15 +111,15 @@ void AppendEntities(const NorvaneDoc &doc, const SummarySwitches &switches, Repo
                                   : e->isComplete                ? " SUPERTYPE(C) of "
                                                                  : " SUPERTYPE of ";
             report.AppendPlain(heading);
-            report.AppendPlain(JoinNames(e->subtypes));
+            report.AppendPlain(JoinNames(e->Subtypes()));
         }
-        if (!e->supertypes.empty()) {
+        if (!e->Supertypes().empty()) {
             report.AppendPlain(" SUBTYPE of ");
-            report.AppendPlain(JoinNames(e->supertypes));
+            report.AppendPlain(JoinNames(e->Supertypes()));
         }
         AppendComment(report, e->text);
         if (switches.attributes)
-            AppendAttributes(report, e->attributes, weak ? e : nullptr);
+            AppendAttributes(report, e->Attributes(), weak ? e : nullptr);
     }
 }
 
@@ -132,18 +133,18 @@ void AppendRelationships(const NorvaneDoc &doc, const SummarySwitches &switches,
         report.AppendPlain(" : ");
         report.AppendPlain(r->Kind() == RelationshipKind::Identifying ? "IDENTIFYING RELATIONSHIP "
                                                                       : "REGULAR RELATIONSHIP ");
-        if (r->end1.entity) {
-            report.AppendPlain(r->end1.entity->name);
-            report.AppendPlain(CardinalityWords(r->end1));
+        if (r->End1().entity) {
+            report.AppendPlain(r->End1().entity->name);
+            report.AppendPlain(CardinalityWords(r->End1()));
         }
-        if (r->end2.entity) {
+        if (r->End2().entity) {
             report.AppendPlain(" to ");
-            report.AppendPlain(r->end2.entity->name);
-            report.AppendPlain(CardinalityWords(r->end2));
+            report.AppendPlain(r->End2().entity->name);
+            report.AppendPlain(CardinalityWords(r->End2()));
         }
         AppendComment(report, r->text);
         if (switches.attributes)
-            AppendAttributes(report, r->attributes, nullptr);
+            AppendAttributes(report, r->Attributes(), nullptr);
     }
 }
 

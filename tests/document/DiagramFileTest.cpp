@@ -112,15 +112,15 @@ TEST_F(DiagramFileTest, StoreThenLoadReproducesEveryFieldOrderAndReference)
     const auto *person = loaded->FindEntity(d.person->Id());
     const auto *enrols = loaded->FindRelationship(d.enrols->Id());
     ASSERT_TRUE(student && person && enrols);
-    EXPECT_EQ(student->attributes.size(), 2u);
-    EXPECT_EQ(student->attributes[1]->text, "Two\nlines");
-    EXPECT_EQ(student->attributes[0]->owner, student);
-    EXPECT_EQ(student->supertypes, std::vector<Entity *>{const_cast<Entity *>(person)});
-    EXPECT_EQ(person->subtypes.size(), 2u);
-    EXPECT_EQ(student->relationships,
+    EXPECT_EQ(student->Attributes().size(), 2u);
+    EXPECT_EQ(student->Attributes()[1]->text, "Two\nlines");
+    EXPECT_EQ(student->Attributes()[0]->Owner(), student);
+    EXPECT_EQ(student->Supertypes(), std::vector<Entity *>{const_cast<Entity *>(person)});
+    EXPECT_EQ(person->Subtypes().size(), 2u);
+    EXPECT_EQ(student->Relationships(),
               std::vector<Relationship *>{const_cast<Relationship *>(enrols)});
-    EXPECT_EQ(enrols->end1.entity, student);
-    EXPECT_EQ(enrols->attributes.front()->owner, enrols);
+    EXPECT_EQ(enrols->End1().entity, student);
+    EXPECT_EQ(enrols->Attributes().front()->Owner(), enrols);
     EXPECT_EQ(enrols->attributeCounter, 1);
     EXPECT_EQ(loaded->FindJustification(d.why2->Id())->text, "First line\r\nsecond\tline");
     EXPECT_EQ(loaded->FindLabel(loaded->justificationLabelId)->text,
@@ -164,9 +164,9 @@ TEST_F(DiagramFileTest, DroppingAnUnusedJustificationLabelTakesNothingElse)
         const Entity *e = doc->FindEntity(5);
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->name, "E5");
-        ASSERT_EQ(e->attributes.size(), 1u);
-        EXPECT_EQ(e->attributes.front(), doc->FindAttribute(6));
-        EXPECT_EQ(doc->FindAttribute(6)->owner, e);
+        ASSERT_EQ(e->Attributes().size(), 1u);
+        EXPECT_EQ(e->Attributes().front(), doc->FindAttribute(6));
+        EXPECT_EQ(doc->FindAttribute(6)->Owner(), e);
         EXPECT_TRUE(doc->GetLabels().empty());
     }
 }
@@ -309,12 +309,12 @@ TEST_F(DiagramFileTest, PositionsAndSizesLoadWithinTheCoordinateLimit)
         const Relationship *r = doc->FindRelationship(2);
         EXPECT_EQ(
             (std::vector<int32_t>{
-                r->x, r->y, r->end1.attachX, r->end1.attachY, r->end2.attachX, r->end2.attachY}),
+                r->x, r->y, r->End1().attachX, r->End1().attachY, r->End2().attachX, r->End2().attachY}),
             (std::vector<int32_t>{w, w, w, w, w, w}));
         const Attribute *a = doc->FindAttribute(3);
         EXPECT_EQ(a->x, w);
         EXPECT_EQ(a->y, w);
-        EXPECT_EQ(a->owner, r);
+        EXPECT_EQ(a->Owner(), r);
         const Label *l = doc->FindLabel(4);
         EXPECT_EQ((std::vector<int32_t>{l->x, l->y, l->width, l->height}),
                   (std::vector<int32_t>{w, w, w, w}));
@@ -381,17 +381,17 @@ TEST_F(DiagramFileTest, DanglingReferencesAreDropped)
                               .Attribute(5, 80)
                               .str());
     const Entity *e = doc->FindEntity(1);
-    EXPECT_EQ(e->attributes.size(), 1u);
+    EXPECT_EQ(e->Attributes().size(), 1u);
     EXPECT_EQ(e->attributeCounter, 1);
-    EXPECT_EQ(e->subtypes.size(), 1u);
+    EXPECT_EQ(e->Subtypes().size(), 1u);
     const Relationship *r = doc->FindRelationship(4);
-    EXPECT_EQ(r->end1.entity, nullptr);
-    EXPECT_EQ(r->end1.cardinality, 0); // named a missing entity: reset
-    EXPECT_EQ(r->end1.participation, 0);
-    EXPECT_EQ(r->end2.entity, nullptr);
-    EXPECT_EQ(r->end2.cardinality, 2); // stored as none: kept
-    EXPECT_EQ(r->end2.participation, 1);
-    EXPECT_EQ(doc->FindAttribute(5)->owner, nullptr);
+    EXPECT_EQ(r->End1().entity, nullptr);
+    EXPECT_EQ(r->End1().cardinality, 0); // named a missing entity: reset
+    EXPECT_EQ(r->End1().participation, 0);
+    EXPECT_EQ(r->End2().entity, nullptr);
+    EXPECT_EQ(r->End2().cardinality, 2); // stored as none: kept
+    EXPECT_EQ(r->End2().participation, 1);
+    EXPECT_EQ(doc->FindAttribute(5)->Owner(), nullptr);
 }
 
 TEST_F(DiagramFileTest, UnknownTypeCodesCountAsEmptyRecords)
@@ -441,9 +441,9 @@ TEST_F(DiagramFileTest, RelationshipsSharingAnIdentifierAreEachListedByTheirEnti
     const auto doc
         = Load(Bytes().Header(-1, 3).Entity(1).Relationship(6, 1, 1).Relationship(6, -1, 1).str());
     const Entity *e = doc->FindEntity(1);
-    ASSERT_EQ(e->relationships.size(), 2u);
-    EXPECT_EQ(e->relationships[0], doc->Objects()[1].get());
-    EXPECT_EQ(e->relationships[1], doc->Objects()[2].get());
+    ASSERT_EQ(e->Relationships().size(), 2u);
+    EXPECT_EQ(e->Relationships()[0], doc->Objects()[1].get());
+    EXPECT_EQ(e->Relationships()[1], doc->Objects()[2].get());
 }
 
 TEST_F(DiagramFileTest, DuplicateIdentifiersResolveToTheFirstListedItem)
@@ -451,9 +451,9 @@ TEST_F(DiagramFileTest, DuplicateIdentifiersResolveToTheFirstListedItem)
     const auto doc
         = Load(Bytes().Header(-1, 3).Attribute(7, 1).Entity(1, {7}).Attribute(7, 1).str());
     const Entity *e = doc->FindEntity(1);
-    ASSERT_EQ(e->attributes.size(), 1u);
-    EXPECT_EQ(e->attributes.front(), doc->Objects().front().get());
-    EXPECT_EQ(e->attributes.front()->Id(), 7);
+    ASSERT_EQ(e->Attributes().size(), 1u);
+    EXPECT_EQ(e->Attributes().front(), doc->Objects().front().get());
+    EXPECT_EQ(e->Attributes().front()->Id(), 7);
 }
 
 // The bundled example is the sample diagram of the tests, so it stays a file this version writes.

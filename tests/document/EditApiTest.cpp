@@ -33,51 +33,52 @@ void ExpectConsistent(const NorvaneDoc &doc)
     }
     auto inDoc = [&](const DiagramObject *o) { return o && doc.FindObject(o->Id()) == o; };
     for (const Entity *e : doc.GetEntities()) {
-        for (const Attribute *a : e->attributes) {
+        for (const Attribute *a : e->Attributes()) {
             EXPECT_TRUE(inDoc(a));
-            EXPECT_EQ(a->owner, e) << e->name << " lists " << a->name;
-            EXPECT_EQ(CountOf(e->attributes, a), 1);
+            EXPECT_EQ(a->Owner(), e) << e->name << " lists " << a->name;
+            EXPECT_EQ(CountOf(e->Attributes(), a), 1);
         }
-        for (const Entity *sub : e->subtypes) {
+        for (const Entity *sub : e->Subtypes()) {
             EXPECT_TRUE(inDoc(sub));
-            EXPECT_EQ(CountOf(sub->supertypes, e), CountOf(e->subtypes, sub))
+            EXPECT_EQ(CountOf(sub->Supertypes(), e), CountOf(e->Subtypes(), sub))
                 << e->name << " and its subtype " << sub->name;
         }
-        for (const Entity *super : e->supertypes) {
+        for (const Entity *super : e->Supertypes()) {
             EXPECT_TRUE(inDoc(super));
-            EXPECT_EQ(CountOf(super->subtypes, e), CountOf(e->supertypes, super))
+            EXPECT_EQ(CountOf(super->Subtypes(), e), CountOf(e->Supertypes(), super))
                 << e->name << " and its supertype " << super->name;
         }
-        for (const Relationship *r : e->relationships) {
+        for (const Relationship *r : e->Relationships()) {
             EXPECT_TRUE(inDoc(r));
-            EXPECT_TRUE(r->end1.entity == e || r->end2.entity == e)
+            EXPECT_TRUE(r->End1().entity == e || r->End2().entity == e)
                 << e->name << " lists " << r->name;
         }
     }
     for (const Relationship *r : doc.GetRelationships()) {
-        for (const RelationshipEnd *end : {&r->end1, &r->end2}) {
+        for (const RelationshipEnd *end : {&r->End1(), &r->End2()}) {
             if (!end->entity)
                 continue;
             EXPECT_TRUE(inDoc(end->entity));
-            EXPECT_EQ(CountOf(end->entity->relationships, r), 1)
+            EXPECT_EQ(CountOf(end->entity->Relationships(), r), 1)
                 << end->entity->name << " and " << r->name;
         }
-        for (const Attribute *a : r->attributes) {
+        for (const Attribute *a : r->Attributes()) {
             EXPECT_TRUE(inDoc(a));
-            EXPECT_EQ(a->owner, r) << r->name << " lists " << a->name;
+            EXPECT_EQ(a->Owner(), r) << r->name << " lists " << a->name;
         }
     }
     for (const auto &item : doc.Objects()) {
         if (item->GetType() != ObjectType::Attribute)
             continue;
         const auto &a = static_cast<const Attribute &>(*item);
-        if (!a.owner)
+        if (!a.Owner())
             continue;
-        EXPECT_TRUE(inDoc(a.owner)) << a.name;
+        EXPECT_TRUE(inDoc(a.Owner())) << a.name;
         if (a.IsEntityAttribute()) {
-            EXPECT_EQ(CountOf(static_cast<const Entity *>(a.owner)->attributes, &a), 1) << a.name;
+            EXPECT_EQ(CountOf(static_cast<const Entity *>(a.Owner())->Attributes(), &a), 1)
+                << a.name;
         } else if (a.IsRelationshipAttribute()) {
-            EXPECT_EQ(CountOf(static_cast<const Relationship *>(a.owner)->attributes, &a), 1)
+            EXPECT_EQ(CountOf(static_cast<const Relationship *>(a.Owner())->Attributes(), &a), 1)
                 << a.name;
         }
     }
@@ -314,8 +315,8 @@ TEST_F(EditApiBehaviour, ConnectingTwoEntitiesMakesARelationshipMidwayBetweenThe
 {
     Relationship *r = edits.Connect(d.teacher, d.course);
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->end1.entity, d.teacher);
-    EXPECT_EQ(r->end2.entity, d.course);
+    EXPECT_EQ(r->End1().entity, d.teacher);
+    EXPECT_EQ(r->End2().entity, d.course);
     EXPECT_EQ(r->x, (d.teacher->GetCenter().x + d.course->GetCenter().x) / 2);
     EXPECT_EQ(r->y, (d.teacher->GetCenter().y + d.course->GetCenter().y) / 2);
     EXPECT_EQ(doc.Objects().back().get(), r);
@@ -332,38 +333,38 @@ TEST_F(EditApiBehaviour, ConnectingTwoEntitiesMakesARelationshipMidwayBetweenThe
 TEST_F(EditApiBehaviour, AnAttributeChangesOwnerToTheEndOfTheNewList)
 {
     edits.Connect(d.grade, d.offers);
-    EXPECT_EQ(d.grade->owner, d.offers);
-    EXPECT_TRUE(d.enrols->attributes.empty());
-    EXPECT_EQ(d.offers->attributes.back(), d.grade);
+    EXPECT_EQ(d.grade->Owner(), d.offers);
+    EXPECT_TRUE(d.enrols->Attributes().empty());
+    EXPECT_EQ(d.offers->Attributes().back(), d.grade);
     edits.Connect(d.student, d.grade);
-    EXPECT_EQ(d.student->attributes.back(), d.grade);
-    EXPECT_TRUE(d.offers->attributes.empty());
+    EXPECT_EQ(d.student->Attributes().back(), d.grade);
+    EXPECT_TRUE(d.offers->Attributes().empty());
 }
 
 TEST_F(EditApiBehaviour, UnmakingASupertypeLetsGoOfEverySubtype)
 {
     edits.SetSupertype(*d.person, false);
     EXPECT_FALSE(d.person->isSupertype);
-    EXPECT_TRUE(d.person->subtypes.empty());
-    EXPECT_TRUE(d.student->supertypes.empty());
-    EXPECT_TRUE(d.teacher->supertypes.empty());
+    EXPECT_TRUE(d.person->Subtypes().empty());
+    EXPECT_TRUE(d.student->Supertypes().empty());
+    EXPECT_TRUE(d.teacher->Supertypes().empty());
     // Linking twice, or an entity to itself, adds nothing.
     edits.SetSupertype(*d.person, true);
     edits.LinkSubtype(*d.person, *d.student);
     edits.LinkSubtype(*d.person, *d.student);
     edits.LinkSubtype(*d.person, *d.person);
-    EXPECT_EQ(d.person->subtypes, std::vector<Entity *>{d.student});
-    EXPECT_EQ(d.student->supertypes, std::vector<Entity *>{d.person});
+    EXPECT_EQ(d.person->Subtypes(), std::vector<Entity *>{d.student});
+    EXPECT_EQ(d.student->Supertypes(), std::vector<Entity *>{d.person});
 }
 
 TEST_F(EditApiBehaviour, ANewAttributeOfAnEntityFreesTheEndsThere)
 {
-    ASSERT_TRUE(d.offers->end2.fixed);
+    ASSERT_TRUE(d.offers->End2().fixed);
     Attribute *a = edits.NewAttribute(*d.section, view);
     // The section has two attributes already.
     EXPECT_EQ(a->name, "Attribute3");
-    EXPECT_EQ(d.section->attributes.back(), a);
-    EXPECT_FALSE(d.offers->end2.fixed);
+    EXPECT_EQ(d.section->Attributes().back(), a);
+    EXPECT_FALSE(d.offers->End2().fixed);
 }
 
 TEST_F(EditApiBehaviour, AChangedDataTypeEmptiesTheSizesItDoesNotUse)
@@ -430,9 +431,9 @@ TEST_F(EditApiBehaviour, APastedGroupKeepsItsLayoutAndLinksInsideTheVisibleArea)
     EXPECT_EQ(entity->x, 110);
     EXPECT_EQ(entity->y, 210);
     EXPECT_TRUE(entity->selected);
-    ASSERT_EQ(entity->attributes.size(), 2u);
-    EXPECT_EQ(entity->attributes[0]->Id(), newIds[1]);
-    EXPECT_EQ(entity->attributes[0]->owner, entity);
+    ASSERT_EQ(entity->Attributes().size(), 2u);
+    EXPECT_EQ(entity->Attributes()[0]->Id(), newIds[1]);
+    EXPECT_EQ(entity->Attributes()[0]->Owner(), entity);
 }
 
 } // namespace

@@ -125,20 +125,20 @@ TEST_F(NorvaneDocTest, DeletingAnEntityTakesItsAttributesAndEmptiesRelationshipE
     doc.DeleteObject(d.student->Id());
     EXPECT_EQ(doc.FindObject(nameId), nullptr);
     EXPECT_EQ(doc.FindEntity(d.course->Id()), d.course);
-    EXPECT_EQ(d.enrols->end1.entity, nullptr);
-    EXPECT_EQ(d.enrols->end1.cardinality, 0);
-    EXPECT_EQ(d.enrols->end1.participation, 0);
-    EXPECT_EQ(d.enrols->end2.entity, d.course);
-    EXPECT_EQ(d.enrols->end2.cardinality, 2);
-    EXPECT_EQ(d.person->subtypes, std::vector<Entity *>{d.teacher});
+    EXPECT_EQ(d.enrols->End1().entity, nullptr);
+    EXPECT_EQ(d.enrols->End1().cardinality, 0);
+    EXPECT_EQ(d.enrols->End1().participation, 0);
+    EXPECT_EQ(d.enrols->End2().entity, d.course);
+    EXPECT_EQ(d.enrols->End2().cardinality, 2);
+    EXPECT_EQ(d.person->Subtypes(), std::vector<Entity *>{d.teacher});
 }
 
 TEST_F(NorvaneDocTest, DeletingASupertypeLeavesItsSubtypesWithoutIt)
 {
     SampleDiagram d(doc);
     doc.DeleteObject(d.person->Id());
-    EXPECT_TRUE(d.student->supertypes.empty());
-    EXPECT_TRUE(d.teacher->supertypes.empty());
+    EXPECT_TRUE(d.student->Supertypes().empty());
+    EXPECT_TRUE(d.teacher->Supertypes().empty());
     EXPECT_EQ(doc.GetEntities().size(), 4u);
 }
 
@@ -151,14 +151,14 @@ TEST_F(NorvaneDocTest, DeletingARelationshipTakesItsAttributesOnly)
     EXPECT_EQ(doc.FindObject(gradeId), nullptr);
     EXPECT_FALSE(d.student->HasRelationship(enrolsId));
     EXPECT_TRUE(d.course->HasRelationship(d.offers->Id()));
-    EXPECT_EQ(d.course->relationships.size(), 1u);
+    EXPECT_EQ(d.course->Relationships().size(), 1u);
 }
 
 TEST_F(NorvaneDocTest, DeletingAnAttributeLeavesItsOwner)
 {
     SampleDiagram d(doc);
     doc.DeleteObject(d.studentId->Id());
-    EXPECT_EQ(d.student->attributes, std::vector<Attribute *>{d.studentName});
+    EXPECT_EQ(d.student->Attributes(), std::vector<Attribute *>{d.studentName});
     const int32_t looseId = doc.Add(std::make_unique<Attribute>())->Id();
     doc.DeleteObject(looseId);
     EXPECT_EQ(doc.FindObject(looseId), nullptr);
@@ -188,8 +188,8 @@ TEST_F(NorvaneDocTest, DeleteSelectedTakesDependantsOnce)
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetEntities().size(), 4u);
     EXPECT_EQ(doc.GetRelationships(), std::vector<Relationship *>{d.offers});
-    EXPECT_EQ(d.person->subtypes, std::vector<Entity *>{doc.FindEntity(teacherId)});
-    EXPECT_EQ(d.course->relationships, std::vector<Relationship *>{d.offers});
+    EXPECT_EQ(d.person->Subtypes(), std::vector<Entity *>{doc.FindEntity(teacherId)});
+    EXPECT_EQ(d.course->Relationships(), std::vector<Relationship *>{d.offers});
     EXPECT_EQ(doc.FindLabel(doc.justificationLabelId)->text,
               "2\tA section is known by its course.\r\n");
 }
@@ -225,8 +225,8 @@ TEST_F(NorvaneDocTest, DeletionDropsReferencesTheCascadeCannotSee)
     sharedEnd->SetEnd2(d.course);
     sharedEnd->SetEnd1(d.section); // the course no longer lists it, though end 2 holds it
     doc.DeleteObject(d.course->Id());
-    EXPECT_EQ(stray->owner, nullptr);
-    EXPECT_EQ(sharedEnd->end2.entity, nullptr);
+    EXPECT_EQ(stray->Owner(), nullptr);
+    EXPECT_EQ(sharedEnd->End2().entity, nullptr);
 }
 
 TEST_F(NorvaneDocTest, RubberBandSelectsShownItemsStrictlyInside)

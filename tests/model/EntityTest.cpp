@@ -1,6 +1,7 @@
 #include "model/Entity.h"
 #include "ModelFixture.h"
 #include "RecordingSurface.h"
+#include "document/DiagramEdits.h"
 #include "document/NorvaneDoc.h"
 #include "model/Attribute.h"
 
@@ -21,7 +22,7 @@ protected:
             auto *a = doc.Add(std::make_unique<Attribute>(e));
             a->name = name;
             a->isPrimaryKey = key;
-            e->attributes.push_back(a);
+            DiagramEdits(doc).SetAttributeOwner(*a, *e);
         }
         return e;
     }
@@ -55,7 +56,7 @@ TEST_F(EntityTest, BoxListsKeyAttributesFirstAndMeasuresHeight)
     EXPECT_EQ(e->height, 71);
     EXPECT_EQ(e->GetCenter(), (Point{145, 85}));
     // The file keeps the entity's own order.
-    EXPECT_EQ(e->attributes.front()->name, "name");
+    EXPECT_EQ(e->Attributes().front()->name, "name");
 }
 
 TEST_F(EntityTest, HiddenAttributesShrinkTheBoxForEveryGeometricQuery)
@@ -103,7 +104,7 @@ TEST_F(EntityTest, HierarchyBarJoinsSubtypesAndShowsLetters)
         auto *sub = doc.Add(std::make_unique<Entity>(&doc));
         sub->x = sx;
         sub->y = 200;
-        super->subtypes.push_back(sub);
+        super->AdoptSubtype(sub);
     }
     super->SetSupertype(true);
     EXPECT_EQ(super->barY, 155);

@@ -1,5 +1,6 @@
 #include "FixedArea.h"
 #include "ModelFixture.h"
+#include "document/DiagramEdits.h"
 #include "document/NorvaneDoc.h"
 #include "model/Attribute.h"
 #include "model/DesignJustification.h"
@@ -63,19 +64,18 @@ TEST_F(PlacementTest, MovesAndResizingStopAtTheEdgeOfThePlane)
     e->barY = e->y + 100;
     auto *r = doc.Add(std::make_unique<Relationship>(&doc));
     r->SetEnd1(e);
-    r->end1.fixed = true;
-    r->end1.attachX = e->x - 15;
-    r->end1.attachY = e->y + 20;
+    r->SetFixed(1, true);
+    r->SetAttachPoint(1, {e->x - 15, e->y + 20}, AttachSide::Left);
     auto *a = doc.Add(std::make_unique<Attribute>(r));
-    r->attributes.push_back(a);
+    DiagramEdits(doc).SetAttributeOwner(*a, *r);
 
     e->Move(INT32_MAX, INT32_MIN);
     EXPECT_EQ((Point{e->x, e->y}), (Point{L, -L}));
     EXPECT_EQ(e->barY, -L + 100);
-    EXPECT_EQ((Point{r->end1.attachX, r->end1.attachY}), (Point{L - 15, -L + 20}));
+    EXPECT_EQ((Point{r->End1().attachX, r->End1().attachY}), (Point{L - 15, -L + 20}));
     e->Move(INT32_MAX, INT32_MIN); // already at the edge: nothing moves
     EXPECT_EQ(e->barY, -L + 100);
-    EXPECT_EQ((Point{r->end1.attachX, r->end1.attachY}), (Point{L - 15, -L + 20}));
+    EXPECT_EQ((Point{r->End1().attachX, r->End1().attachY}), (Point{L - 15, -L + 20}));
     e->MoveBar(0, INT32_MAX);
     EXPECT_EQ(e->barY, L);
 

@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "document/DiagramEdits.h"
 #include "document/NorvaneDoc.h"
 #include "model/Archive.h"
 #include "model/Attribute.h"
@@ -37,7 +38,8 @@ protected:
         super->text = "comment";
         sub1 = doc.Add(std::make_unique<Entity>(&doc));
         sub2 = doc.Add(std::make_unique<Entity>(&doc));
-        super->subtypes = {sub1, sub2};
+        super->AdoptSubtype(sub1);
+        super->AdoptSubtype(sub2);
         super->isSupertype = super->isComplete = true;
         super->barY = 77;
         sub2->selected = true;
@@ -46,16 +48,21 @@ protected:
         key->dataType = 25;
         key->elementType = 9;
         key->length = "12";
-        super->attributes = {key};
+        DiagramEdits(doc).SetAttributeOwner(*key, *super);
         rel = doc.Add(std::make_unique<Relationship>(&doc));
         rel->SetEnd1(super);
-        rel->end1 = {super, 1, 2, 10, 20, 3, true};
+        rel->SetCardinality(1, Cardinality::One);
+        rel->SetParticipation(1, Participation::Optional);
+        rel->SetAttachPoint(1, {10, 20}, AttachSide::Bottom);
+        rel->SetFixed(1, true);
         rel->kind = 1;
         relAttr = doc.Add(std::make_unique<Attribute>(rel));
         relAttr->allowNull = true;
         relAttr->width = "5";
         relAttr->selected = true;
-        rel->attributes = {relAttr, key};
+        DiagramEdits(doc).SetAttributeOwner(*relAttr, *rel);
+        // Only the selected attributes of a relationship go into its clipboard record.
+        DiagramEdits(doc).SetAttributeOwner(*doc.Add(std::make_unique<Attribute>(rel)), *rel);
         note = doc.Add(std::make_unique<Label>(&doc));
         note->width = 90;
         justification = doc.Add(std::make_unique<DesignJustification>(&doc));
@@ -154,9 +161,9 @@ TEST_F(RecordsTest, ClipboardRecordsReadBackIntoPendingReferences)
     r.ReadClipboard(in);
     EXPECT_EQ(r.pendingEnd1Id, super->Id());
     EXPECT_EQ(r.pendingEnd2Id, -1);
-    EXPECT_EQ(r.end1.participation, 2);
-    EXPECT_EQ(r.end1.side, 3);
-    EXPECT_TRUE(r.end1.fixed);
+    EXPECT_EQ(r.End1().participation, 2);
+    EXPECT_EQ(r.End1().side, 3);
+    EXPECT_TRUE(r.End1().fixed);
     EXPECT_EQ(r.kind, 1);
     EXPECT_EQ(r.pendingAttributeIds, std::vector<int32_t>{relAttr->Id()}); // selected ones only
 

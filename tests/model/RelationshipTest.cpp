@@ -1,6 +1,7 @@
 #include "model/Relationship.h"
 #include "ModelFixture.h"
 #include "RecordingSurface.h"
+#include "document/DiagramEdits.h"
 #include "document/NorvaneDoc.h"
 #include "model/Attribute.h"
 #include "model/DashedLine.h"
@@ -262,9 +263,9 @@ TEST_F(RelationshipTest, ConnectorsUseTheKindsPenAndDashWhilePrinting)
     r.DrawConnectors(regular, tools);
     EXPECT_EQ(regular.Calls({"Pen", "MoveTo 150"}),
               (Calls{"Pen dot 1", "MoveTo 150,20", "Pen dot 1", "MoveTo 150,20"}));
-    EXPECT_EQ(r.end1.attachX, 105);
-    EXPECT_EQ(r.end1.side, static_cast<int32_t>(AttachSide::Right));
-    EXPECT_EQ(r.end2.attachX, 285);
+    EXPECT_EQ(r.End1().attachX, 105);
+    EXPECT_EQ(r.End1().side, static_cast<int32_t>(AttachSide::Right));
+    EXPECT_EQ(r.End2().attachX, 285);
 
     r.kind = static_cast<int32_t>(RelationshipKind::Identifying);
     RecordingSurface identifying;
@@ -296,12 +297,12 @@ TEST_F(RelationshipTest, RecursiveRelationshipSharesTheNearestPoint)
     r.y = 120;
     r.SetEnd1(e);
     r.SetEnd2(e);
-    EXPECT_EQ(e->relationships.size(), 1u);
+    EXPECT_EQ(e->Relationships().size(), 1u);
     RecordingSurface s;
     r.DrawConnectors(s, tools);
-    EXPECT_EQ(r.end1.attachX, r.end2.attachX);
-    EXPECT_EQ(r.end1.attachY, r.end2.attachY);
-    EXPECT_EQ(r.end1.attachX, 205);
+    EXPECT_EQ(r.End1().attachX, r.End2().attachX);
+    EXPECT_EQ(r.End1().attachY, r.End2().attachY);
+    EXPECT_EQ(r.End1().attachX, 205);
 }
 
 TEST_F(RelationshipTest, NameIsCentredAndBecomesTheHitArea)
@@ -327,7 +328,9 @@ TEST_F(RelationshipTest, EndsAreGrabbedByTheirMarksAndFixedByDragging)
     Entity *e = AddEntity(100, 100);
     Relationship r;
     r.SetEnd1(e);
-    r.end1 = {e, 1, 1, 85, 120, static_cast<int32_t>(AttachSide::Left), false};
+    r.SetCardinality(1, Cardinality::One);
+    r.SetParticipation(1, Participation::Mandatory);
+    r.SetAttachPoint(1, {85, 120}, AttachSide::Left);
     struct Case
     {
         Point p;
@@ -342,12 +345,12 @@ TEST_F(RelationshipTest, EndsAreGrabbedByTheirMarksAndFixedByDragging)
     }
     r.HitTestEnds({90, 120});
     r.DragEnd({145, 0});
-    EXPECT_TRUE(r.end1.fixed);
-    EXPECT_EQ(r.end1.attachX, 145);
-    EXPECT_EQ(r.end1.side, static_cast<int32_t>(AttachSide::Top));
+    EXPECT_TRUE(r.End1().fixed);
+    EXPECT_EQ(r.End1().attachX, 145);
+    EXPECT_EQ(r.End1().side, static_cast<int32_t>(AttachSide::Top));
     e->Move(5, 7);
-    EXPECT_EQ(r.end1.attachX, 150);
-    EXPECT_EQ(r.end1.attachY, 92);
+    EXPECT_EQ(r.End1().attachX, 150);
+    EXPECT_EQ(r.End1().attachY, 92);
 }
 
 TEST_F(RelationshipTest, RemovingAnEndEntityClearsItsNotation)
@@ -355,11 +358,11 @@ TEST_F(RelationshipTest, RemovingAnEndEntityClearsItsNotation)
     Entity *e = AddEntity(0, 0);
     Relationship r;
     r.SetEnd2(e);
-    r.end2.cardinality = 2;
-    r.end2.participation = 1;
+    r.SetCardinality(2, Cardinality::Many);
+    r.SetParticipation(2, Participation::Mandatory);
     r.SetEnd2(nullptr);
-    EXPECT_EQ(r.end2.cardinality, 0);
-    EXPECT_EQ(r.end2.participation, 0);
+    EXPECT_EQ(r.End2().cardinality, 0);
+    EXPECT_EQ(r.End2().participation, 0);
     EXPECT_FALSE(e->HasRelationship(r.Id()));
 }
 
@@ -377,8 +380,8 @@ TEST_F(RelationshipTest, CardinalityQueries)
                           Case{0, 2, false, false},
                           Case{1, 0, false, false}}) {
         Relationship r;
-        r.end1.cardinality = c.c1;
-        r.end2.cardinality = c.c2;
+        r.SetCardinality(1, static_cast<Cardinality>(c.c1));
+        r.SetCardinality(2, static_cast<Cardinality>(c.c2));
         EXPECT_EQ(r.IsOneToOne(), c.oneToOne) << c.c1 << c.c2;
         EXPECT_EQ(r.IsOneToMany(), c.oneToMany) << c.c1 << c.c2;
     }
@@ -389,7 +392,8 @@ TEST_F(RelationshipTest, GroupMoveCarriesOnlyUnselectedAttributes)
     auto *r = doc.Add(std::make_unique<Relationship>(&doc));
     auto *loose = doc.Add(std::make_unique<Attribute>(r));
     auto *picked = doc.Add(std::make_unique<Attribute>(r));
-    r->attributes = {loose, picked};
+    DiagramEdits(doc).SetAttributeOwner(*loose, *r);
+    DiagramEdits(doc).SetAttributeOwner(*picked, *r);
     r->selected = picked->selected = true;
     EXPECT_EQ(doc.MoveSelected(10, 0), 2);
     EXPECT_EQ(loose->x, 10);

@@ -1,6 +1,7 @@
 #include "reports/Reports.h"
 #include "DiagramBuilder.h"
 #include "ModelFixture.h"
+#include "document/DiagramEdits.h"
 #include "model/DesignJustification.h"
 #include "model/Label.h"
 #include "reports/ReportText.h"
@@ -89,7 +90,9 @@ TEST_F(ReportsTest, WeakEntityListsBorrowedKeys)
                                         "LineNo : [PK] ATTRIBUTE Type:SMALLINT\r\n\r\n"
                                         "OrderNo : [PK] ATTRIBUTE (from Order) Type:INTEGER\r\n"}));
 
-    item->attributes.clear(); // without own attributes, not even the borrowed keys
+    // Without own attributes, not even the borrowed keys.
+    for (Attribute *a : std::vector<Attribute *>(item->Attributes()))
+        DiagramEdits(doc).Delete(*a);
     EXPECT_EQ(Summary().find("(from Order)"), std::string::npos);
 }
 

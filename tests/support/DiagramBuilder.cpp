@@ -1,5 +1,6 @@
 #include "DiagramBuilder.h"
 
+#include "document/DiagramEdits.h"
 #include "model/DataType.h"
 
 namespace norvane::test {
@@ -19,10 +20,7 @@ DiagramBuilder::AddAttribute(DiagramObject *owner, const std::string &name, bool
     a->name = name;
     a->isPrimaryKey = key;
     a->dataType = static_cast<int32_t>(type);
-    if (owner->GetType() == ObjectType::Entity)
-        static_cast<Entity *>(owner)->attributes.push_back(a);
-    else
-        static_cast<Relationship *>(owner)->attributes.push_back(a);
+    DiagramEdits(doc_).SetAttributeOwner(*a, *owner);
     return a;
 }
 
@@ -41,15 +39,14 @@ Relationship *DiagramBuilder::AddRelationship(const std::string &name,
 
 void DiagramBuilder::SetEnd(Relationship *r, int which, Cardinality c, Participation p)
 {
-    r->End(which).cardinality = static_cast<int32_t>(c);
-    r->End(which).participation = static_cast<int32_t>(p);
+    r->SetCardinality(which, c);
+    r->SetParticipation(which, p);
 }
 
 void DiagramBuilder::AddSubtype(Entity *super, Entity *sub)
 {
     super->isSupertype = true;
-    super->subtypes.push_back(sub);
-    sub->supertypes.push_back(super);
+    super->AdoptSubtype(sub);
 }
 
 } // namespace norvane::test

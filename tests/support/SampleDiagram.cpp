@@ -2,6 +2,8 @@
 
 #include "DiagramBuilder.h"
 
+#include "document/DiagramEdits.h"
+
 #include "model/Attribute.h"
 #include "model/DesignJustification.h"
 #include "model/Entity.h"
@@ -51,33 +53,27 @@ SampleDiagram::SampleDiagram(NorvaneDoc &doc)
     sectionNo = b.AddAttribute(section, "Number", true, DataType::SmallInt);
     b.AddAttribute(section, "Room", false, DataType::Varchar)->length = "10";
 
-    person->subtypes = {student, teacher};
-    student->supertypes = {person};
-    teacher->supertypes = {person};
+    DiagramEdits edits(doc);
+    edits.LinkSubtype(*person, *student);
+    edits.LinkSubtype(*person, *teacher);
     person->SetSupertype(true);
     person->isDisjoint = true;
     person->isComplete = true;
     person->barY = 230;
 
     enrols = AddRelationship(b, "Enrols", student, course);
-    enrols->end1.cardinality = static_cast<int32_t>(Cardinality::One);
-    enrols->end1.participation = static_cast<int32_t>(Participation::Mandatory);
-    enrols->end2.cardinality = static_cast<int32_t>(Cardinality::Many);
-    enrols->end2.participation = static_cast<int32_t>(Participation::Optional);
+    edits.SetEndMarks(*enrols, 1, Cardinality::One, Participation::Mandatory);
+    edits.SetEndMarks(*enrols, 2, Cardinality::Many, Participation::Optional);
     grade = b.AddAttribute(enrols, "Grade", false, DataType::Char);
     grade->x = enrols->x;
     grade->y = enrols->y - 40;
 
     offers = AddRelationship(b, "Offers", course, section);
     offers->kind = static_cast<int32_t>(RelationshipKind::Identifying);
-    offers->end1.cardinality = static_cast<int32_t>(Cardinality::One);
-    offers->end1.participation = static_cast<int32_t>(Participation::Mandatory);
-    offers->end2.cardinality = static_cast<int32_t>(Cardinality::Many);
-    offers->end2.participation = static_cast<int32_t>(Participation::Mandatory);
-    offers->end2.fixed = true;
-    offers->end2.attachX = 465;
-    offers->end2.attachY = 465;
-    offers->end2.side = static_cast<int32_t>(AttachSide::Top);
+    edits.SetEndMarks(*offers, 1, Cardinality::One, Participation::Mandatory);
+    edits.SetEndMarks(*offers, 2, Cardinality::Many, Participation::Mandatory);
+    offers->SetAttachPoint(2, {465, 465}, AttachSide::Top);
+    edits.SetEndFixed(*offers, 2, true);
 
     note = doc.Add(std::make_unique<Label>(&doc));
     note->text = "Sections exist only\r\nwithin their course.";

@@ -1,5 +1,6 @@
 #include "GeneratedDiagram.h"
 
+#include "document/DiagramEdits.h"
 #include "model/Attribute.h"
 #include "model/Entity.h"
 #include "model/Relationship.h"
@@ -22,19 +23,19 @@ std::unique_ptr<NorvaneDoc> GenerateDiagram(int items)
             attribute->isPrimaryKey = a == 0;
             attribute->dataType = 9;
             attribute->length = "40";
-            e->attributes.push_back(attribute);
+            DiagramEdits(*doc).SetAttributeOwner(*attribute, *e);
         }
         if (previous) {
             auto *r = doc->Add(std::make_unique<Relationship>(doc.get()));
             r->SetEnd1(previous);
             r->SetEnd2(e);
-            r->end1.cardinality = 1;
-            r->end2.cardinality = 2;
+            r->SetCardinality(1, Cardinality::One);
+            r->SetCardinality(2, Cardinality::Many);
             r->x = e->x - 30;
             r->y = e->y + 20;
             if (i % 10 == 0) {
                 auto *attribute = doc->Add(std::make_unique<Attribute>(r));
-                r->attributes.push_back(attribute);
+                DiagramEdits(*doc).SetAttributeOwner(*attribute, *r);
             }
         }
         previous = e;
@@ -57,14 +58,13 @@ std::unique_ptr<NorvaneDoc> GenerateDesign(int entityCount, int relationshipCoun
             attribute->name = a == 0 ? "Id" + std::to_string(i) : names[a];
             attribute->isPrimaryKey = a == 0;
             attribute->dataType = 1;
-            e->attributes.push_back(attribute);
+            DiagramEdits(*doc).SetAttributeOwner(*attribute, *e);
         }
         // Chains of five: each a subtype of the one before.
         if (i % 5 != 0) {
             Entity *super = entities.back();
             super->isSupertype = true;
-            super->subtypes.push_back(e);
-            e->supertypes.push_back(super);
+            super->AdoptSubtype(e);
         }
         entities.push_back(e);
     }
@@ -77,10 +77,10 @@ std::unique_ptr<NorvaneDoc> GenerateDesign(int entityCount, int relationshipCoun
         auto *r = doc->Add(std::make_unique<Relationship>(doc.get()));
         r->SetEnd1(entities[next() % entities.size()]);
         r->SetEnd2(entities[next() % entities.size()]);
-        r->end1.cardinality = static_cast<int32_t>(next() % 3);
-        r->end1.participation = static_cast<int32_t>(next() % 3);
-        r->end2.cardinality = static_cast<int32_t>(next() % 3);
-        r->end2.participation = static_cast<int32_t>(next() % 3);
+        r->SetCardinality(1, static_cast<Cardinality>(next() % 3));
+        r->SetParticipation(1, static_cast<Participation>(next() % 3));
+        r->SetCardinality(2, static_cast<Cardinality>(next() % 3));
+        r->SetParticipation(2, static_cast<Participation>(next() % 3));
         r->kind = static_cast<int32_t>(next() % 4 == 0 ? RelationshipKind::Identifying
                                                        : RelationshipKind::Regular);
     }

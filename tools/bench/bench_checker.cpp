@@ -1,6 +1,7 @@
 // The whole checker on a large generated design.
 #include "GeneratedDiagram.h"
 #include "checker/DiagramChecker.h"
+#include "document/DiagramEdits.h"
 #include "model/Attribute.h"
 #include "model/Entity.h"
 #include "reports/ReportText.h"
@@ -32,15 +33,14 @@ Entity *AddEntity(NorvaneDoc &doc, const std::string &name, const std::string &a
     e->name = name;
     auto *a = doc.Add(std::make_unique<Attribute>(e));
     a->name = attribute;
-    e->attributes.push_back(a);
+    DiagramEdits(doc).SetAttributeOwner(*a, *e);
     return e;
 }
 
 void AddSubtype(Entity *super, Entity *sub)
 {
     super->isSupertype = true;
-    super->subtypes.push_back(sub);
-    sub->supertypes.push_back(super);
+    super->AdoptSubtype(sub);
 }
 
 // Diamonds stacked on each other: the bottom entity reaches the top along 2^levels paths. With
@@ -77,7 +77,7 @@ std::unique_ptr<NorvaneDoc> SupertypeChain(int length, bool cyclic, bool sharedO
         AddSubtype(previous, e);
         previous = e;
         if (sharedOutside)
-            AddEntity(*doc, "D" + n, e->attributes.front()->name);
+            AddEntity(*doc, "D" + n, e->Attributes().front()->name);
     }
     if (cyclic)
         AddSubtype(previous, first);

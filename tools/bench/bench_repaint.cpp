@@ -34,8 +34,8 @@ std::unique_ptr<NorvaneDoc> Diagram()
         ++i;
     }
     for (Relationship *r : doc->GetRelationships()) {
-        r->x = (r->end1.entity->x + r->end2.entity->x) / 2 + 45;
-        r->y = (r->end1.entity->y + r->end2.entity->y) / 2 + 20;
+        r->x = (r->End1().entity->x + r->End2().entity->x) / 2 + 45;
+        r->y = (r->End1().entity->y + r->End2().entity->y) / 2 + 20;
     }
     return doc;
 }
@@ -74,8 +74,8 @@ void BareQPainter(benchmark::State &state)
         dotted.setDashPattern({1.0, 1.0});
         for (const Relationship *r : doc->GetRelationships()) {
             painter.setPen(dotted);
-            painter.drawLine(r->x, r->y, r->end1.entity->x, r->end1.entity->y);
-            painter.drawLine(r->x, r->y, r->end2.entity->x, r->end2.entity->y);
+            painter.drawLine(r->x, r->y, r->End1().entity->x, r->End1().entity->y);
+            painter.drawLine(r->x, r->y, r->End2().entity->x, r->End2().entity->y);
         }
         painter.setPen(Qt::black);
         for (const Entity *e : doc->GetEntities()) {
@@ -88,7 +88,7 @@ void BareQPainter(benchmark::State &state)
                              QString::fromStdString(e->name));
             painter.setFont(font);
             int y = e->y + 35;
-            for (const Attribute *a : e->attributes) {
+            for (const Attribute *a : e->Attributes()) {
                 painter.drawText(QPoint(e->x + 5, y + 11), QString::fromStdString(a->name));
                 y += 14;
             }

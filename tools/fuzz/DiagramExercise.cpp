@@ -176,34 +176,34 @@ std::string BrokenReferences(const NorvaneDoc &doc)
         switch (item->GetType()) {
         case ObjectType::Entity: {
             const auto &e = static_cast<const Entity &>(*item);
-            for (const Attribute *a : e.attributes) {
+            for (const Attribute *a : e.Attributes()) {
                 if (!live(a, ObjectType::Attribute))
                     return which + " lists an attribute that is not in the document";
             }
-            for (const Entity *s : e.subtypes) {
-                if (!live(s, ObjectType::Entity) || !Lists(s->supertypes, &e))
+            for (const Entity *s : e.Subtypes()) {
+                if (!live(s, ObjectType::Entity) || !Lists(s->Supertypes(), &e))
                     return which + " lists a subtype that is gone or does not list it back";
             }
-            for (const Entity *s : e.supertypes) {
-                if (!live(s, ObjectType::Entity) || !Lists(s->subtypes, &e))
+            for (const Entity *s : e.Supertypes()) {
+                if (!live(s, ObjectType::Entity) || !Lists(s->Subtypes(), &e))
                     return which + " lists a supertype that is gone or does not list it back";
             }
-            for (const Relationship *r : e.relationships) {
+            for (const Relationship *r : e.Relationships()) {
                 if (!live(r, ObjectType::Relationship)
-                    || (r->end1.entity != &e && r->end2.entity != &e))
+                    || (r->End1().entity != &e && r->End2().entity != &e))
                     return which + " lists a relationship that is gone or does not end at it";
             }
             break;
         }
         case ObjectType::Relationship: {
             const auto &r = static_cast<const Relationship &>(*item);
-            for (const RelationshipEnd *end : {&r.end1, &r.end2}) {
+            for (const RelationshipEnd *end : {&r.End1(), &r.End2()}) {
                 if (end->entity
                     && (!live(end->entity, ObjectType::Entity)
-                        || !Lists(end->entity->relationships, &r)))
+                        || !Lists(end->entity->Relationships(), &r)))
                     return which + " ends at an entity that is gone or does not list it";
             }
-            for (const Attribute *a : r.attributes) {
+            for (const Attribute *a : r.Attributes()) {
                 if (!live(a, ObjectType::Attribute))
                     return which + " lists an attribute that is not in the document";
             }
@@ -211,7 +211,7 @@ std::string BrokenReferences(const NorvaneDoc &doc)
         }
         case ObjectType::Attribute: {
             const auto &a = static_cast<const Attribute &>(*item);
-            if (a.owner && !items.contains(a.owner))
+            if (a.Owner() && !items.contains(a.Owner()))
                 return which + " has an owner that is not in the document";
             break;
         }
