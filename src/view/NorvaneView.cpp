@@ -87,7 +87,10 @@ void NorvaneView::UpdateScrollOffsets()
 
 QImage NorvaneView::Render() const
 {
-    QImage image(viewport()->size(), QImage::Format_RGB32);
+    // Drawn at the screen's own resolution; an image enlarged to it would show a blurred canvas.
+    const qreal ratio = viewport()->devicePixelRatioF();
+    QImage image(viewport()->size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
     QtSurface surface(painter);

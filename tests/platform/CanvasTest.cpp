@@ -88,6 +88,41 @@ TEST_F(CanvasTest, DarkDesktopThemeStillShowsWhitePaper)
     EXPECT_GT(dark, 20);
 }
 
+TEST_F(CanvasTest, HighResolutionScreenGetsASharpCanvas)
+{
+    NorvaneView view(doc);
+    ASSERT_EQ(view.devicePixelRatioF(), 2.0);
+    const QImage shot = Shown(view);
+    ASSERT_EQ(shot.devicePixelRatio(), 2.0);
+    ASSERT_EQ(shot.width(), view.viewport()->width() * 2);
+
+    // The box's left edge, one unit wide, covers exactly two device pixels, with no grey.
+    const int x = weak->x;
+    const int row = (weak->y + 15) * 2;
+    EXPECT_TRUE(IsWhite(shot.pixel(2 * x - 1, row)));
+    EXPECT_TRUE(IsBlack(shot.pixel(2 * x, row)));
+    EXPECT_TRUE(IsBlack(shot.pixel(2 * x + 1, row)));
+    EXPECT_TRUE(IsWhite(shot.pixel(2 * x + 2, row)));
+
+    // The top-left corner stroke runs from (x, y + 6) towards (x + 6, y). Drawn at the
+    // screen's resolution it climbs one device pixel per device row, where a canvas drawn at
+    // one pixel per unit and enlarged climbs in steps of two.
+    auto leftmostDark = [&](int deviceRow) {
+        for (int px = 2 * x + 2; px < 2 * (x + 8); ++px) {
+            if (IsBlack(shot.pixel(px, deviceRow)))
+                return px;
+        }
+        return -1;
+    };
+    const int y = weak->y;
+    for (int deviceRow = 2 * y + 4; deviceRow < 2 * y + 10; ++deviceRow) {
+        const int here = leftmostDark(deviceRow);
+        const int above = leftmostDark(deviceRow - 1);
+        ASSERT_NE(here, -1) << deviceRow;
+        EXPECT_EQ(above - here, 1) << deviceRow;
+    }
+}
+
 } // namespace
 } // namespace norvane::test
 

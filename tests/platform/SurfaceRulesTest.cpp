@@ -305,6 +305,16 @@ TEST(SurfaceRules, ScaledDrawingCoversWholeUnits)
     EXPECT_EQ(Bounds(line), (Rect{10, 20, 30, 22}));
     EXPECT_EQ(line.size(), 40u);
 
+    // A corner stroke stays within its units: nothing pokes out of the box it cuts.
+    const Pixels stroke = Dark(Drawn(
+        [](Surface &s) {
+            s.SelectStock(StockObject::BlackPen);
+            s.MoveTo({10, 16});
+            s.LineTo({16, 10});
+        },
+        2.0));
+    EXPECT_EQ(Bounds(stroke), (Rect{20, 22, 32, 34}));
+
     const Pixels box = Dark(Drawn(
         [](Surface &s) {
             s.SelectStock(StockObject::BlackPen);

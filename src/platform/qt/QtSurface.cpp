@@ -46,6 +46,60 @@ QRectF Units(const Rect &box)
     return QRectF(box.left, box.top, box.Width(), box.Height());
 }
 
+// How far a line of `major` steps along its longer axis has moved along its shorter one, of
+// `minor` in all, at step i: to the unit nearest the ideal line, halves going back towards the
+// start. Exact in 64 bits unless a line spans more than 2^31 units, where doubles will do.
+int64_t MinorOffset(int64_t i, int64_t major, int64_t minor)
+{
+    return major < (int64_t{1} << 31)
+               ? (2 * i * minor + major - 1) / (2 * major)
+               : static_cast<int64_t>((2.0L * i * minor + major - 1) / (2.0L * major));
+}
+
+// The last unit a one-unit line from `from` to `to` covers, the one before `to`.
+Point LastUnit(Point from, Point to)
+{
+    const int64_t dx = static_cast<int64_t>(to.x) - from.x;
+    const int64_t dy = static_cast<int64_t>(to.y) - from.y;
+    const int64_t major = std::max(std::abs(dx), std::abs(dy));
+    const int64_t minor = std::min(std::abs(dx), std::abs(dy));
+    const int64_t along = major - 1;
+    const int64_t across = MinorOffset(along, major, minor);
+    const bool acrossMostly = std::abs(dx) >= std::abs(dy);
+    const int64_t ox = acrossMostly ? along : across;
+    const int64_t oy = acrossMostly ? across : along;
+    return {static_cast<int32_t>(from.x + (dx < 0 ? -ox : ox)),
+            static_cast<int32_t>(from.y + (dy < 0 ? -oy : oy))};
+}
+
+// The convex hull of the units a and b: the band of units a straight line covers between
+// them, never outside their bounds.
+QPolygonF HullOfUnits(Point a, Point b)
+{
+    const qreal left = std::min(a.x, b.x);
+    const qreal top = std::min(a.y, b.y);
+    const qreal right = std::max(a.x, b.x) + 1.0;
+    const qreal bottom = std::max(a.y, b.y) + 1.0;
+    if (a.x == b.x || a.y == b.y)
+        return QPolygonF(QRectF(left, top, right - left, bottom - top));
+    if ((b.x > a.x) == (b.y > a.y)) {
+        // Falling to the right: units at the top left and the bottom right.
+        return QPolygonF({{left, top},
+                          {left + 1, top},
+                          {right, bottom - 1},
+                          {right, bottom},
+                          {right - 1, bottom},
+                          {left, top + 1}});
+    }
+    // Rising to the right: units at the bottom left and the top right.
+    return QPolygonF({{left, bottom - 1},
+                      {right - 1, top},
+                      {right, top},
+                      {right, top + 1},
+                      {left + 1, bottom},
+                      {left, bottom}});
+}
+
 int QtFlags(unsigned format)
 {
     int flags = 0;
@@ -320,8 +374,20 @@ void QtSurface::Segment(Point from, Point to)
         PixelSegment(from, to);
         return;
     }
-    // The band of units the line crosses: from the start unit's near edge to the end unit's
-    // near edge, one unit wide.
+    const Point last = LastUnit(from, to);
+    if (pen_.style == PenStyle::Solid && !shrunk_) {
+        painter_.drawPolygon(HullOfUnits(from, last));
+        return;
+    }
+    if (shrunk_) {
+        // Units smaller than a pixel: a line one pixel wide through the units' centres.
+        painter_.setPen(strokePen_);
+        painter_.drawLine(QLineF(from.x + 0.5, from.y + 0.5, last.x + 0.5, last.y + 0.5));
+        painter_.setPen(Qt::NoPen);
+        return;
+    }
+    // Dots along the band of units the line crosses: from the start unit's near edge to the
+    // end unit's near edge, one unit wide.
     const double dx = static_cast<double>(to.x) - from.x;
     const double dy = static_cast<double>(to.y) - from.y;
     const double steps = std::max(std::abs(dx), std::abs(dy));
@@ -335,8 +401,7 @@ void QtSurface::Segment(Point from, Point to)
 
 void QtSurface::PixelSegment(Point from, Point to)
 {
-    // Step i covers the unit i steps along the longer axis, and on the shorter one the unit
-    // nearest the ideal line (halves going back towards the start).
+    // Step i covers the unit i steps along the longer axis (see MinorOffset).
     const int64_t dx = static_cast<int64_t>(to.x) - from.x;
     const int64_t dy = static_cast<int64_t>(to.y) - from.y;
     const bool acrossMostly = std::abs(dx) >= std::abs(dy);
@@ -358,14 +423,7 @@ void QtSurface::PixelSegment(Point from, Point to)
     if (dotted && first % 2 != 0)
         ++first;
 
-    auto minorAt = [&](int64_t i) {
-        // Exact in 64 bits unless a line spans more than 2^31 units, where doubles will do.
-        const int64_t offset
-            = major < (int64_t{1} << 31)
-                  ? (2 * i * minor + major - 1) / (2 * major)
-                  : static_cast<int64_t>((2.0L * i * minor + major - 1) / (2.0L * major));
-        return minorStart + minorSign * offset;
-    };
+    auto minorAt = [&](int64_t i) { return minorStart + minorSign * MinorOffset(i, major, minor); };
     auto fill = [&](int64_t majorFrom, int64_t majorTo, int64_t at) {
         // One run of units along the longer axis, between majorFrom and majorTo inclusive.
         const int64_t low = std::min(majorFrom, majorTo);
