@@ -16,7 +16,6 @@ namespace {
 template<typename T>
 T *Place(NorvaneDoc &doc, std::unique_ptr<T> item, const VisibleArea &view)
 {
-    item->document = &doc;
     item->PlaceAtFreeSpot(view);
     return doc.Add(std::move(item));
 }

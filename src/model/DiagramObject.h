@@ -61,16 +61,21 @@ public:
     // The identifier belongs to the document that owns the item: only it gives an item another
     // one, so that its lookups and every reference by identifier stay right.
     int32_t Id() const { return id; }
+    // The document that adopted the item; set when it is added and never by anyone else.
+    ItemDocument *Document() const { return document; }
+    bool IsMarkedForDeletion() const { return markedForDeletion; }
+    // True only while the item draws itself for a picture of the selection.
+    bool IsExporting() const { return exporting; }
 
-    ItemDocument *document = nullptr;
     bool selected = false;
     int32_t x = 0;
     int32_t y = 0;
     std::string text;
-    bool markedForDeletion = false;
-    bool exporting = false;
 
 protected:
+    ItemDocument *document = nullptr;
+    bool exporting = false;
+
     // The item's own part of Move; false when the item does not move by itself.
     virtual bool MoveBy(int32_t dx, int32_t dy) = 0;
     // The item phase of an export drawing, shared by every item type.
@@ -85,6 +90,8 @@ private:
     friend class DiagramEdits;
 
     int32_t id;
+    // Set and cleared only by the deletion pass of the document.
+    bool markedForDeletion = false;
 };
 
 } // namespace norvane

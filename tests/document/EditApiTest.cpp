@@ -29,7 +29,7 @@ void ExpectConsistent(const NorvaneDoc &doc)
     for (const auto &item : doc.Objects()) {
         EXPECT_TRUE(ids.insert(item->Id()).second) << "identifier " << item->Id() << " repeats";
         EXPECT_EQ(doc.FindObject(item->Id()), item.get());
-        EXPECT_EQ(item->document, &doc);
+        EXPECT_EQ(item->Document(), &doc);
     }
     auto inDoc = [&](const DiagramObject *o) { return o && doc.FindObject(o->Id()) == o; };
     for (const Entity *e : doc.GetEntities()) {

@@ -256,7 +256,7 @@ TEST_F(NorvaneDocTest, ExportDrawingFramesTheSelectionInWhite)
         surface.Calls({"Rect", "Stock WhitePen"}),
         (std::vector<std::string>{
             "Rect 100,50,190,80", "Rect 100,79,190,90", "Stock WhitePen", "Rect 95,45,195,96"}));
-    EXPECT_FALSE(e->exporting);
+    EXPECT_FALSE(e->IsExporting());
 }
 
 } // namespace
