@@ -26,6 +26,12 @@ public:
     // For reading: the bytes must outlive the stream.
     explicit ClipboardStream(std::string_view payload);
     explicit ClipboardStream(std::string &&) = delete;
+    // A writing stream reads through a view of its own block, which a copy or a move would
+    // leave pointing at the old stream's memory.
+    ClipboardStream(const ClipboardStream &) = delete;
+    ClipboardStream &operator=(const ClipboardStream &) = delete;
+    ClipboardStream(ClipboardStream &&) = delete;
+    ClipboardStream &operator=(ClipboardStream &&) = delete;
 
     void PutInt(int32_t value);
     void PutBool(bool value);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 namespace norvane::test {
 namespace {
 
@@ -78,6 +80,13 @@ TEST(ArchiveTest, CountsAreCheckedAgainstTheRemainingBytes)
             EXPECT_THROW(ar.ReadCount(4), ArchiveError);
     }
 }
+
+// A writing stream reads back through a view of its own block: a copied or moved stream would
+// read the memory of the one it came from.
+static_assert(!std::is_copy_constructible_v<ClipboardStream>);
+static_assert(!std::is_move_constructible_v<ClipboardStream>);
+static_assert(!std::is_copy_assignable_v<ClipboardStream>);
+static_assert(!std::is_move_assignable_v<ClipboardStream>);
 
 TEST(ClipboardStreamTest, WritesExactlyAndNeverReadsPastItsLimit)
 {
