@@ -370,10 +370,7 @@ void DiagramEdits::SetElementType(Attribute &attribute, DataType type)
 
 void DiagramEdits::RenumberJustifications()
 {
-    int32_t number = 0;
-    for (DesignJustification *j : doc_.GetJustifications())
-        j->number = ++number;
-    doc_.lastJustificationNumber = number;
+    doc_.RenumberJustifications();
     Changed();
 }
 

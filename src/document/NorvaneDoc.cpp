@@ -364,6 +364,15 @@ void NorvaneDoc::PurgeMarked()
     index_.Rebuild(objects_);
 }
 
+void NorvaneDoc::RenumberJustifications()
+{
+    int32_t number = 0;
+    for (DesignJustification *j : GetJustifications())
+        j->number = ++number;
+    lastJustificationNumber = number;
+    SetModifiedFlag(true);
+}
+
 void NorvaneDoc::EnsureJustificationLabel(const VisibleArea &view)
 {
     if (justificationLabelId == -1) {

@@ -100,11 +100,13 @@ public:
     // that a name handed out once is not handed out again after an undo.
     void TakeContentsOf(NorvaneDoc &loaded);
 
-    int32_t justificationLabelId = -1;
-    int32_t entityCount = 0;
-    int32_t relationshipCount = 0;
-    int32_t labelCount = 0;
-    int32_t lastJustificationNumber = 0;
+    // The counters behind default names, as far as they have gone.
+    int32_t EntityCount() const { return entityCount; }
+    int32_t RelationshipCount() const { return relationshipCount; }
+    int32_t LabelCount() const { return labelCount; }
+    int32_t LastJustificationNumber() const { return lastJustificationNumber; }
+    // Numbers the justifications 1, 2, 3 ... in list order; the next new one follows the last.
+    void RenumberJustifications();
 
 private:
     void Store(Archive &ar);
@@ -122,6 +124,11 @@ private:
     ObjectList objects_;
     ObjectIndex index_;
     bool modified_ = false;
+    int32_t justificationLabelId = -1;
+    int32_t entityCount = 0;
+    int32_t relationshipCount = 0;
+    int32_t labelCount = 0;
+    int32_t lastJustificationNumber = 0;
 };
 
 } // namespace norvane

@@ -214,7 +214,7 @@ void FillSummary(const NorvaneDoc &doc, const SummarySwitches &switches, ReportT
         if (!labels.empty())
             report.AppendBold("Diagram Notes\r\n");
         for (const Label *label : labels) {
-            if (label->Id() == doc.justificationLabelId)
+            if (label->Id() == doc.JustificationLabelId())
                 continue;
             report.AppendPlain(label->text);
             report.AppendPlain("\r\n\r\n");

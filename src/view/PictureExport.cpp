@@ -69,7 +69,7 @@ bool ExportPicture(NorvaneDoc &doc, const QString &path, QString *error)
         selection.emplace(item.get(), item->selected);
     doc.SelectAll(true);
     // The justification label never goes into a copy.
-    if (DiagramObject *label = doc.FindObject(doc.justificationLabelId))
+    if (DiagramObject *label = doc.FindObject(doc.JustificationLabelId()))
         label->selected = false;
 
     Rect frame;

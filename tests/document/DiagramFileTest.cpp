@@ -123,28 +123,28 @@ TEST_F(DiagramFileTest, StoreThenLoadReproducesEveryFieldOrderAndReference)
     EXPECT_EQ(enrols->Attributes().front()->Owner(), enrols);
     EXPECT_EQ(enrols->attributeCounter, 1);
     EXPECT_EQ(loaded->FindJustification(d.why2->Id())->text, "First line\r\nsecond\tline");
-    EXPECT_EQ(loaded->FindLabel(loaded->justificationLabelId)->text,
+    EXPECT_EQ(loaded->FindLabel(loaded->JustificationLabelId())->text,
               "1\tStudents and teachers are people.\r\n2\tFirst line\r\nsecond\tline\r\n");
-    EXPECT_EQ(loaded->entityCount, 5);
-    EXPECT_EQ(loaded->relationshipCount, 2);
-    EXPECT_EQ(loaded->labelCount, 2);
-    EXPECT_EQ(loaded->lastJustificationNumber, 2);
+    EXPECT_EQ(loaded->EntityCount(), 5);
+    EXPECT_EQ(loaded->RelationshipCount(), 2);
+    EXPECT_EQ(loaded->LabelCount(), 2);
+    EXPECT_EQ(loaded->LastJustificationNumber(), 2);
 }
 
 TEST_F(DiagramFileTest, JustificationLabelIsStoredBlankAndRegenerated)
 {
     NorvaneDoc doc;
     SampleDiagram d(doc);
-    const Label *label = doc.FindLabel(doc.justificationLabelId);
+    const Label *label = doc.FindLabel(doc.JustificationLabelId());
     const std::string generated = label->text;
     const std::string stored = StoreDiagram(doc);
     EXPECT_EQ(label->text, generated);
     EXPECT_EQ(stored.find(generated), std::string::npos);
     auto loaded = Load(stored);
-    EXPECT_EQ(loaded->FindLabel(doc.justificationLabelId)->text, generated);
+    EXPECT_EQ(loaded->FindLabel(doc.JustificationLabelId())->text, generated);
 
     const auto orphan = Load(Bytes().Header(9, 2).Label(9, "stale").Label(3, "kept").str());
-    EXPECT_EQ(orphan->justificationLabelId, -1);
+    EXPECT_EQ(orphan->JustificationLabelId(), -1);
     ASSERT_EQ(orphan->Objects().size(), 1u);
     EXPECT_EQ(orphan->Objects().front()->Id(), 3);
 }
@@ -159,7 +159,7 @@ TEST_F(DiagramFileTest, DroppingAnUnusedJustificationLabelTakesNothingElse)
         = Bytes().Header(5, 3).Label(5).Entity(5, {6}).Attribute(6, 5).str();
     for (const std::string &bytes : {entityFirst, labelFirst}) {
         const auto doc = Load(bytes);
-        EXPECT_EQ(doc->justificationLabelId, -1);
+        EXPECT_EQ(doc->JustificationLabelId(), -1);
         ASSERT_EQ(doc->Objects().size(), 2u);
         const Entity *e = doc->FindEntity(5);
         ASSERT_NE(e, nullptr);

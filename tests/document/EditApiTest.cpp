@@ -82,8 +82,8 @@ void ExpectConsistent(const NorvaneDoc &doc)
                 << a.name;
         }
     }
-    if (doc.justificationLabelId != -1) {
-        EXPECT_NE(doc.FindLabel(doc.justificationLabelId), nullptr);
+    if (doc.JustificationLabelId() != -1) {
+        EXPECT_NE(doc.FindLabel(doc.JustificationLabelId()), nullptr);
     }
 }
 
@@ -402,10 +402,10 @@ TEST_F(EditApiBehaviour, ReidentifyingKeepsLookupsAndTheJustificationLabel)
     EXPECT_EQ(doc.FindObject(old), nullptr);
     EXPECT_GT(NextObjectId(), 700);
 
-    Label *label = doc.FindLabel(doc.justificationLabelId);
+    Label *label = doc.FindLabel(doc.JustificationLabelId());
     ASSERT_NE(label, nullptr);
     ASSERT_TRUE(edits.SetId(*label, 701));
-    EXPECT_EQ(doc.justificationLabelId, 701);
+    EXPECT_EQ(doc.JustificationLabelId(), 701);
 
     // -1 means "none" to every reference, and identifiers stay unique.
     EXPECT_FALSE(edits.SetId(*d.student, -1));

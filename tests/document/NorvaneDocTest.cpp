@@ -30,7 +30,7 @@ protected:
 TEST_F(NorvaneDocTest, NewDocumentIsEmptyAndUnmodified)
 {
     EXPECT_TRUE(doc.Objects().empty());
-    EXPECT_EQ(doc.justificationLabelId, -1);
+    EXPECT_EQ(doc.JustificationLabelId(), -1);
     EXPECT_FALSE(doc.IsModified());
 }
 
@@ -81,7 +81,7 @@ TEST_F(NorvaneDocTest, SelectAllSkipsHiddenTypesAndKeepsTheirState)
     EXPECT_TRUE(d.grade->selected);
     EXPECT_FALSE(d.studentId->selected);
     EXPECT_TRUE(d.student->selected);
-    EXPECT_TRUE(doc.FindLabel(doc.justificationLabelId)->selected);
+    EXPECT_TRUE(doc.FindLabel(doc.JustificationLabelId())->selected);
 }
 
 TEST_F(NorvaneDocTest, JustificationLabelTextListsEveryJustification)
@@ -91,7 +91,7 @@ TEST_F(NorvaneDocTest, JustificationLabelTextListsEveryJustification)
     one->text = "a";
     two->text = "b";
     doc.EnsureJustificationLabel(FixedArea(doc, {40, 30, 400, 300}));
-    const Label *label = doc.FindLabel(doc.justificationLabelId);
+    const Label *label = doc.FindLabel(doc.JustificationLabelId());
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text, "1\ta\r\n2\tb\r\n");
     EXPECT_EQ(label->x, 40);
@@ -101,18 +101,18 @@ TEST_F(NorvaneDocTest, JustificationLabelTextListsEveryJustification)
 TEST_F(NorvaneDocTest, DeletingTheLastJustificationDropsTheLabelUntilItIsEnsuredAgain)
 {
     SampleDiagram d(doc);
-    const int32_t firstLabel = doc.justificationLabelId;
+    const int32_t firstLabel = doc.JustificationLabelId();
     doc.DeleteObject(d.why1->Id());
     EXPECT_EQ(doc.FindLabel(firstLabel)->text, "2\tA section is known by its course.\r\n");
     doc.DeleteObject(d.why2->Id());
-    EXPECT_EQ(doc.justificationLabelId, -1);
+    EXPECT_EQ(doc.JustificationLabelId(), -1);
     EXPECT_EQ(doc.FindObject(firstLabel), nullptr);
 
     auto *again = doc.Add(std::make_unique<DesignJustification>(&doc));
     doc.EnsureJustificationLabel(FixedArea(doc, {160, 120, 600, 500}));
-    ASSERT_NE(doc.justificationLabelId, -1);
-    EXPECT_NE(doc.justificationLabelId, firstLabel);
-    const Label *label = doc.FindLabel(doc.justificationLabelId);
+    ASSERT_NE(doc.JustificationLabelId(), -1);
+    EXPECT_NE(doc.JustificationLabelId(), firstLabel);
+    const Label *label = doc.FindLabel(doc.JustificationLabelId());
     EXPECT_EQ(label->x, 160);
     EXPECT_EQ(label->y, 120);
     EXPECT_EQ(label->text, std::to_string(again->number) + "\tDesign Justification3\r\n");
@@ -171,7 +171,7 @@ TEST_F(NorvaneDocTest, DeleteSelectedSparesTheJustificationLabel)
     doc.SelectAll(true);
     doc.DeleteSelected();
     EXPECT_EQ(Ids(doc),
-              (std::vector<int32_t>{d.why1->Id(), d.why2->Id(), doc.justificationLabelId}));
+              (std::vector<int32_t>{d.why1->Id(), d.why2->Id(), doc.JustificationLabelId()}));
     EXPECT_FALSE(doc.Objects().back()->selected);
 }
 
@@ -190,7 +190,7 @@ TEST_F(NorvaneDocTest, DeleteSelectedTakesDependantsOnce)
     EXPECT_EQ(doc.GetRelationships(), std::vector<Relationship *>{d.offers});
     EXPECT_EQ(d.person->Subtypes(), std::vector<Entity *>{doc.FindEntity(teacherId)});
     EXPECT_EQ(d.course->Relationships(), std::vector<Relationship *>{d.offers});
-    EXPECT_EQ(doc.FindLabel(doc.justificationLabelId)->text,
+    EXPECT_EQ(doc.FindLabel(doc.JustificationLabelId())->text,
               "2\tA section is known by its course.\r\n");
 }
 
@@ -198,10 +198,10 @@ TEST_F(NorvaneDocTest, DeleteSelectedWithOnlyTheLabelSelectedDeletesNothing)
 {
     SampleDiagram d(doc);
     const size_t count = doc.Objects().size();
-    doc.FindLabel(doc.justificationLabelId)->selected = true;
+    doc.FindLabel(doc.JustificationLabelId())->selected = true;
     doc.DeleteSelected();
     EXPECT_EQ(doc.Objects().size(), count);
-    EXPECT_FALSE(doc.FindLabel(doc.justificationLabelId)->selected);
+    EXPECT_FALSE(doc.FindLabel(doc.JustificationLabelId())->selected);
 }
 
 TEST_F(NorvaneDocTest, DeletingAnUnknownIdentifierOnlyMarksModified)

@@ -33,11 +33,12 @@ protected:
 
 TEST_F(EntityTest, NamesCountPerDocument)
 {
-    doc.entityCount = 4;
+    for (int i = 0; i < 4; ++i)
+        doc.NextEntityNumber();
     Entity e(&doc);
     EXPECT_EQ(e.name, "Entity5");
     EXPECT_EQ(Entity().name, "");
-    EXPECT_EQ(doc.entityCount, 5);
+    EXPECT_EQ(doc.EntityCount(), 5);
 }
 
 TEST_F(EntityTest, BoxListsKeyAttributesFirstAndMeasuresHeight)

@@ -1,4 +1,5 @@
 #include "model/Label.h"
+#include "FixedArea.h"
 #include "ModelFixture.h"
 #include "RecordingSurface.h"
 #include "document/NorvaneDoc.h"
@@ -12,7 +13,8 @@ using LabelTest = ModelFixture;
 TEST_F(LabelTest, NewNoteTakesTheDocumentsNextNumber)
 {
     NorvaneDoc doc;
-    doc.labelCount = 2;
+    doc.NextLabelNumber();
+    doc.NextLabelNumber();
     Label label(&doc);
     EXPECT_EQ(label.text, "Diagram Note 3");
     EXPECT_EQ(label.width, 150);
@@ -127,8 +129,10 @@ TEST_F(LabelTest, BorderOnlyWhileHoveredOrSelected)
 TEST_F(LabelTest, JustificationLabelIsNeverDrawnHitOrPicked)
 {
     NorvaneDoc doc;
-    auto *label = doc.Add(std::make_unique<Label>());
-    doc.justificationLabelId = label->Id();
+    doc.Add(std::make_unique<DesignJustification>(&doc));
+    doc.EnsureJustificationLabel(FixedArea(doc, {0, 0, 800, 600}));
+    Label *label = doc.FindLabel(doc.JustificationLabelId());
+    ASSERT_NE(label, nullptr);
     RecordingSurface s;
     label->Draw(s, tools);
     EXPECT_TRUE(s.calls.empty());
@@ -145,7 +149,8 @@ TEST_F(LabelTest, JustificationNumbering)
 {
     NextJustificationNumber() = 1;
     NorvaneDoc doc;
-    doc.lastJustificationNumber = 4;
+    for (int i = 0; i < 4; ++i)
+        doc.NextJustificationNumber();
     DesignJustification inDocument(&doc);
     EXPECT_EQ(inDocument.number, 5);
     EXPECT_EQ(inDocument.text, "Design Justification5");

@@ -1,6 +1,7 @@
 #include "FixedArea.h"
 #include "ModelFixture.h"
 #include "document/DiagramEdits.h"
+#include "document/DiagramFile.h"
 #include "document/NorvaneDoc.h"
 #include "model/Attribute.h"
 #include "model/DesignJustification.h"
@@ -122,10 +123,13 @@ TEST_F(PlacementTest, MovesAndResizingStopAtTheEdgeOfThePlane)
 
 TEST_F(PlacementTest, JustificationNumbersStopAtTheLargest)
 {
-    NorvaneDoc doc;
-    doc.lastJustificationNumber = INT32_MAX; // a file may carry it
-    EXPECT_EQ(DesignJustification(&doc).number, INT32_MAX);
-    EXPECT_EQ(doc.lastJustificationNumber, INT32_MAX);
+    // A file may carry the largest number.
+    NorvaneDoc stored;
+    stored.Add(std::make_unique<DesignJustification>(&stored))->number = INT32_MAX;
+    const auto doc = LoadDiagram(StoreDiagram(stored));
+    ASSERT_EQ(doc->LastJustificationNumber(), INT32_MAX);
+    EXPECT_EQ(DesignJustification(doc.get()).number, INT32_MAX);
+    EXPECT_EQ(doc->LastJustificationNumber(), INT32_MAX);
     const int32_t saved = NextJustificationNumber();
     NextJustificationNumber() = INT32_MAX;
     EXPECT_EQ(DesignJustification().number, INT32_MAX);

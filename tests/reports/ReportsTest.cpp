@@ -1,5 +1,6 @@
 #include "reports/Reports.h"
 #include "DiagramBuilder.h"
+#include "FixedArea.h"
 #include "ModelFixture.h"
 #include "document/DiagramEdits.h"
 #include "model/DesignJustification.h"
@@ -198,9 +199,7 @@ TEST_F(ReportsTest, SwitchesLeaveOutWholeSections)
     j3->text = "b";
     auto *note = doc.Add(std::make_unique<Label>(&doc));
     note->text = "A note";
-    auto *jl = doc.Add(std::make_unique<Label>());
-    doc.justificationLabelId = jl->Id();
-    doc.UpdateJustificationLabel();
+    doc.EnsureJustificationLabel(FixedArea(doc, {0, 0, 800, 600}));
 
     const std::string all = Summary();
     EXPECT_NE(all.find("OrderNo : [PK] [ALLOW NULL] ATTRIBUTE"), std::string::npos);

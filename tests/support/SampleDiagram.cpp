@@ -1,6 +1,7 @@
 #include "SampleDiagram.h"
 
 #include "DiagramBuilder.h"
+#include "FixedArea.h"
 
 #include "document/DiagramEdits.h"
 
@@ -91,10 +92,7 @@ SampleDiagram::SampleDiagram(NorvaneDoc &doc)
     why2->x = 560;
     why2->y = 480;
 
-    auto *label = doc.Add(std::make_unique<Label>());
-    label->x = label->y = 0;
-    doc.justificationLabelId = label->Id();
-    doc.UpdateJustificationLabel();
+    doc.EnsureJustificationLabel(FixedArea(doc, {0, 0, 800, 600}));
 }
 
 } // namespace norvane::test

@@ -146,7 +146,7 @@ std::string LostRecords(std::string_view bytes, const NorvaneDoc &doc)
         expected.push_back(Signature(**r, r == named));
     }
     const Label *justificationLabel
-        = doc.justificationLabelId == -1 ? nullptr : doc.FindLabel(doc.justificationLabelId);
+        = doc.JustificationLabelId() == -1 ? nullptr : doc.FindLabel(doc.JustificationLabelId());
     std::vector<std::string> loaded;
     for (const auto &item : doc.Objects())
         loaded.push_back(Signature(*item, item.get() == justificationLabel));
@@ -219,7 +219,7 @@ std::string BrokenReferences(const NorvaneDoc &doc)
             break;
         }
     }
-    if (doc.justificationLabelId != -1 && !doc.FindLabel(doc.justificationLabelId))
+    if (doc.JustificationLabelId() != -1 && !doc.FindLabel(doc.JustificationLabelId()))
         return "the justification label identifier names no label";
     return {};
 }
@@ -254,7 +254,7 @@ std::string DeletionFaults(NorvaneDoc &doc)
     doc.DeleteSelected();
     if (std::string fault = BrokenReferences(doc); !fault.empty())
         return "after deleting everything: " + fault;
-    if (!doc.Objects().empty() || doc.justificationLabelId != -1)
+    if (!doc.Objects().empty() || doc.JustificationLabelId() != -1)
         return "deleting everything left " + std::to_string(doc.Objects().size()) + " items";
     NorvaneDoc empty;
     if (StoreDiagram(doc) != StoreDiagram(empty))
@@ -282,7 +282,7 @@ std::string UseFaults(NorvaneDoc &doc)
 
     // The picture of the whole diagram: everything but the justification label.
     doc.SelectAll(true);
-    if (DiagramObject *label = doc.FindLabel(doc.justificationLabelId))
+    if (DiagramObject *label = doc.FindLabel(doc.JustificationLabelId()))
         label->selected = false;
     const Rect frame = DrawSelectionForExport(surface, doc, tools);
     for (const auto &item : doc.Objects()) {
