@@ -127,6 +127,20 @@ void RecordingSurface::SetWindowOrigin(Point origin)
     calls.push_back("Origin " + ToString(origin));
 }
 
+bool RecordingSurface::SetWindowExtent(MappingExtent extent)
+{
+    calls.push_back("WindowExt " + std::to_string(extent.width) + ","
+                    + std::to_string(extent.height));
+    return extent.width != 0 && extent.height != 0;
+}
+
+bool RecordingSurface::SetViewportExtent(MappingExtent extent)
+{
+    calls.push_back("ViewportExt " + std::to_string(extent.width) + ","
+                    + std::to_string(extent.height));
+    return extent.width != 0 && extent.height != 0;
+}
+
 std::vector<std::string>
 RecordingSurface::Calls(std::initializer_list<std::string_view> prefixes) const
 {

@@ -27,6 +27,11 @@ public:
     int TextHeight() override;
     void FillSolidRect(const Rect &box, uint32_t rgb) override;
     void SetWindowOrigin(Point origin) override;
+    // Refuses a zero extent as the real surfaces do.
+    bool SetWindowExtent(MappingExtent extent) override;
+    bool SetViewportExtent(MappingExtent extent) override;
+    // Returns `deviceCaps`, which a test sets to the device it pretends to be.
+    DeviceCaps DeviceCapabilities() const override { return deviceCaps; }
 
     // Only the calls whose record starts with one of the prefixes, e.g. {"Line", "Rect"}.
     std::vector<std::string> Calls(std::initializer_list<std::string_view> prefixes) const;
@@ -34,6 +39,7 @@ public:
     std::vector<std::string> Segments() const;
 
     std::vector<std::string> calls;
+    DeviceCaps deviceCaps;
     // Underlined fonts may be given another height to tell key attributes apart.
     int underlinedHeight = 0;
 

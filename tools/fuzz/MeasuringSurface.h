@@ -24,6 +24,9 @@ public:
     int TextHeight() override { return cellHeight_; }
     void FillSolidRect(const Rect &, uint32_t) override {}
     void SetWindowOrigin(Point) override {}
+    bool SetWindowExtent(MappingExtent e) override { return e.width != 0 && e.height != 0; }
+    bool SetViewportExtent(MappingExtent e) override { return e.width != 0 && e.height != 0; }
+    DeviceCaps DeviceCapabilities() const override { return {}; }
 
 private:
     int cellHeight_ = 14;

@@ -129,6 +129,7 @@ QtSurface::QtSurface(QPainter &painter)
     // Shapes are filled unit by unit in the pen's colour, the painter's brush; its pen is only
     // taken up for strokes and texts.
     painter_.setPen(Qt::NoPen);
+    base_ = painter_.worldTransform();
     UpdateDeviceMapping();
 }
 
@@ -523,8 +524,50 @@ void QtSurface::FillSolidRect(const Rect &box, uint32_t rgb)
 
 void QtSurface::SetWindowOrigin(Point origin)
 {
-    painter_.resetTransform();
-    painter_.translate(-origin.x, -origin.y);
+    windowOrigin_ = origin;
+    ApplyMapping();
+}
+
+bool QtSurface::SetWindowExtent(MappingExtent extent)
+{
+    return SetExtent(windowExtent_, extent);
+}
+
+bool QtSurface::SetViewportExtent(MappingExtent extent)
+{
+    return SetExtent(viewportExtent_, extent);
+}
+
+bool QtSurface::SetExtent(MappingExtent &kept, MappingExtent extent)
+{
+    // A zero extent would divide by zero.
+    if (extent.width == 0 || extent.height == 0)
+        return false;
+    kept = extent;
+    ApplyMapping();
+    return true;
+}
+
+void QtSurface::ApplyMapping()
+{
+    const double scaleX = static_cast<double>(viewportExtent_.width) / windowExtent_.width;
+    const double scaleY = static_cast<double>(viewportExtent_.height) / windowExtent_.height;
+    painter_.setWorldTransform(QTransform::fromTranslate(-windowOrigin_.x, -windowOrigin_.y)
+                               * QTransform::fromScale(scaleX, scaleY) * base_);
+    UpdateDeviceMapping();
+}
+
+DeviceCaps QtSurface::DeviceCapabilities() const
+{
+    const QPaintDevice *device = painter_.device();
+    if (!device)
+        return {};
+    // Widgets measure themselves in device-independent pixels already; images count pixels.
+    const qreal ratio = device->devType() == QInternal::Widget ? 1.0 : device->devicePixelRatioF();
+    return {device->widthMM(),
+            device->heightMM(),
+            static_cast<int32_t>(std::lround(device->width() / ratio)),
+            static_cast<int32_t>(std::lround(device->height() / ratio))};
 }
 
 } // namespace norvane

@@ -9,6 +9,7 @@
 #include <QPen>
 #include <QPoint>
 #include <QRect>
+#include <QTransform>
 
 #include <vector>
 
@@ -45,6 +46,11 @@ public:
     int TextHeight() override;
     void FillSolidRect(const Rect &box, uint32_t rgb) override;
     void SetWindowOrigin(Point origin) override;
+    bool SetWindowExtent(MappingExtent extent) override;
+    bool SetViewportExtent(MappingExtent extent) override;
+    // The device's size in millimetres, and in the units the painter had when the surface was
+    // made (device-independent pixels on a high-resolution image).
+    DeviceCaps DeviceCapabilities() const override;
 
     // The largest pixel size of family whose line height does not exceed cellHeight.
     static QFont FontForCellHeight(const FontSpec &wanted);
@@ -60,6 +66,9 @@ private:
     const QFontMetrics &Metrics();
 
     void UsePen(const PenSpec &pen);
+    bool SetExtent(MappingExtent &kept, MappingExtent extent);
+    // Puts the window origin and the extents on top of the painter's own transformation.
+    void ApplyMapping();
     void UpdateDeviceMapping();
     // One line by the line rule: from `from` up to, not including, `to`.
     void Segment(Point from, Point to);
@@ -75,6 +84,13 @@ private:
     // Lines wider than one unit, and one-unit lines where units are not pixels.
     QPen strokePen_;
     QBrush brush_;
+
+    // The painter's transformation when the surface was made; the mapping goes on top of it,
+    // so a window and viewport set on the painter, or a device's pixel ratio, are kept.
+    QTransform base_;
+    Point windowOrigin_;
+    MappingExtent windowExtent_;
+    MappingExtent viewportExtent_;
 
     // Set when one unit is one device pixel and units fall on whole pixels.
     bool onPixelGrid_ = true;
