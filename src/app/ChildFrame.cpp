@@ -1,9 +1,10 @@
 #include "ChildFrame.h"
 
-#include "DocumentSession.h"
 #include "IconLoader.h"
+#include "NorvaneApp.h"
 #include "document/NorvaneDoc.h"
 #include "platform/qt/DiagramFileIO.h"
+#include "view/DocumentSession.h"
 #include "view/NorvaneView.h"
 
 #include <QCloseEvent>
@@ -25,7 +26,7 @@ ChildFrame::ChildFrame(std::unique_ptr<NorvaneDoc> doc,
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(LoadIcon(QStringLiteral("norvane")));
-    view_ = new NorvaneView(session_->Doc(), this);
+    view_ = new NorvaneView(*session_, NorvaneApp::Instance().Canvas(), this);
     setWidget(view_);
     connect(session_, &DocumentSession::titleChanged, this, &ChildFrame::UpdateTitle);
     connect(session_, &DocumentSession::modifiedChanged, this, &QWidget::setWindowModified);

@@ -2,6 +2,7 @@
 
 #include "document/DiagramFile.h"
 #include "document/NorvaneDoc.h"
+#include "model/DrawingTools.h"
 #include "platform/qt/DiagramFileIO.h"
 #include "reports/ReportText.h"
 #include "reports/Reports.h"
@@ -200,8 +201,9 @@ int HeadlessCommand::Run(const QStringList &arguments)
         if (!doc)
             return UnreadableFile;
         QString error;
-        const bool written = suffix == QStringLiteral("erd") ? SaveDiagramFile(*doc, out, &error)
-                                                             : ExportPicture(*doc, out, &error);
+        const bool written = suffix == QStringLiteral("erd")
+                                 ? SaveDiagramFile(*doc, out, &error)
+                                 : ExportPicture(*doc, DrawingTools(), out, &error);
         if (!written) {
             Write(stderr, error + QStringLiteral("\n"));
             return CannotWrite;

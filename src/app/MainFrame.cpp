@@ -3,7 +3,6 @@
 #include "AboutDialog.h"
 #include "ChildFrame.h"
 #include "CommandSet.h"
-#include "DocumentSession.h"
 #include "HelpWindow.h"
 #include "IconLoader.h"
 #include "LockIndicators.h"
@@ -12,6 +11,7 @@
 #include "document/NorvaneDoc.h"
 #include "model/Options.h"
 #include "platform/qt/DiagramFileIO.h"
+#include "view/DocumentSession.h"
 #include "view/NorvaneView.h"
 
 #include <QAction>
@@ -235,11 +235,7 @@ void MainFrame::BindCommands()
         Redo,
         [this] { ActiveChild()->Session().History().redo(); },
         [this] { return ActiveChild()->Session().History().canRedo(); });
-    c.Bind(Delete, [this] {
-        if (ChildFrame *child = ActiveChild())
-            child->Session().Edit(QStringLiteral("Delete"),
-                                  [child] { child->View().DeleteSelection(); });
-    });
+    c.Bind(Delete, [this] { ActiveView()->DeleteSelection(); });
     c.Bind(SelectAll, [this] {
         if (NorvaneView *view = ActiveView())
             view->SelectAll();

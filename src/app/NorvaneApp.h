@@ -1,11 +1,8 @@
 #pragma once
 
-#include "model/DrawingTools.h"
+#include "view/CanvasTools.h"
 
-#include <QCursor>
 #include <QString>
-
-#include <array>
 
 class QSettings;
 
@@ -13,23 +10,12 @@ namespace norvane {
 
 enum class EditMode { Select = 0, Connect = 1 };
 
-// The application-wide state every window shares: the drawing tools, the cursors, the edit
-// mode, and the ten settings (held in AppOptions of the core), read at start and written at
-// exit.
+// The application-wide state every window shares: the canvas tools (drawing tools, cursors),
+// the edit mode, and the ten settings (held in AppOptions of the core), read at start and
+// written at exit.
 class NorvaneApp
 {
 public:
-    enum class CursorShape {
-        Arrow,
-        Move,
-        SizeNS,
-        SizeWE,
-        SizeNWSE,
-        SizeNESW,
-        Connect,
-        ConnectTarget,
-    };
-
     NorvaneApp();
     ~NorvaneApp();
     NorvaneApp(const NorvaneApp &) = delete;
@@ -46,14 +32,12 @@ public:
     static void ReadSettings(QSettings &settings);
     static void WriteSettings(QSettings &settings);
 
-    const DrawingTools &Tools() const { return tools_; }
-    const QCursor &Cursor(CursorShape shape) const { return cursors_[static_cast<size_t>(shape)]; }
+    const CanvasTools &Canvas() const { return canvas_; }
 
     EditMode editMode = EditMode::Select;
 
 private:
-    DrawingTools tools_;
-    std::array<QCursor, 8> cursors_;
+    CanvasTools canvas_;
 };
 
 } // namespace norvane

@@ -1,6 +1,7 @@
 #include "NorvaneView.h"
 
-#include "app/NorvaneApp.h"
+#include "CanvasTools.h"
+#include "DocumentSession.h"
 #include "document/DiagramDrawing.h"
 #include "document/NorvaneDoc.h"
 #include "model/Options.h"
@@ -13,9 +14,11 @@
 
 namespace norvane {
 
-NorvaneView::NorvaneView(NorvaneDoc &doc, QWidget *parent)
+NorvaneView::NorvaneView(DocumentSession &session, const CanvasTools &tools, QWidget *parent)
     : QAbstractScrollArea(parent)
-    , doc_(doc)
+    , session_(session)
+    , doc_(session.Doc())
+    , tools_(tools)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -37,7 +40,7 @@ NorvaneView::NorvaneView(NorvaneDoc &doc, QWidget *parent)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAttribute(Qt::WA_NoSystemBackground);
     viewport()->setMouseTracking(true);
-    viewport()->setCursor(NorvaneApp::Instance().Cursor(NorvaneApp::CursorShape::Arrow));
+    viewport()->setCursor(tools_.Cursor(CanvasTools::CursorShape::Arrow));
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -95,7 +98,7 @@ QImage NorvaneView::Render() const
     QPainter painter(&image);
     QtSurface surface(painter);
     surface.SetWindowOrigin({-scrollOffsetX_, -scrollOffsetY_});
-    DrawDiagram(surface, doc_, NorvaneApp::Instance().Tools());
+    DrawDiagram(surface, doc_, tools_.Tools());
     return image;
 }
 
@@ -127,7 +130,7 @@ void NorvaneView::SelectAll()
 
 void NorvaneView::DeleteSelection()
 {
-    const bool confirmed = !AppOptions().SafeDelete
+    const bool confirmed = !tools_.Settings().SafeDelete
                            || QMessageBox::warning(this,
                                                    QStringLiteral("Norvane"),
                                                    QStringLiteral("Are you sure you want to "
@@ -136,7 +139,7 @@ void NorvaneView::DeleteSelection()
                                                    QMessageBox::No)
                                   == QMessageBox::Yes;
     if (confirmed)
-        doc_.DeleteSelected();
+        session_.Edit(QStringLiteral("Delete"), [this] { doc_.DeleteSelected(); });
     RequestSettledRepaint();
 }
 

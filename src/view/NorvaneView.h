@@ -7,6 +7,8 @@
 
 namespace norvane {
 
+class CanvasTools;
+class DocumentSession;
 class NorvaneDoc;
 
 // The canvas of one document. Paints the whole diagram into an off-screen image and shows it in
@@ -20,9 +22,11 @@ public:
     static constexpr double ScrollWidth = 1600.0;
     static constexpr double ScrollHeight = 1200.0;
 
-    explicit NorvaneView(NorvaneDoc &doc, QWidget *parent = nullptr);
+    // Shows the session's diagram, drawn and pointed at with tools.
+    NorvaneView(DocumentSession &session, const CanvasTools &tools, QWidget *parent = nullptr);
 
     NorvaneDoc &Doc() const { return doc_; }
+    DocumentSession &Session() const { return session_; }
 
     // VisibleArea
     Rect VisibleDiagramRect() const override;
@@ -41,7 +45,7 @@ public:
     int RenderedFrames() const { return renderedFrames_; }
     int PresentedFrames() const { return presentedFrames_; }
 
-    // View commands.
+    // View commands. Delete asks first while Safe Delete is on, and is one undo step.
     void SelectAll();
     void DeleteSelection();
 
@@ -53,7 +57,9 @@ private:
     void UpdateScrollOffsets();
     QImage Render() const;
 
+    DocumentSession &session_;
     NorvaneDoc &doc_;
+    const CanvasTools &tools_;
     int32_t scrollOffsetX_ = 0;
     int32_t scrollOffsetY_ = 0;
     bool repaintTwice_ = true;

@@ -1,6 +1,5 @@
 #include "PictureExport.h"
 
-#include "app/NorvaneApp.h"
 #include "document/DiagramDrawing.h"
 #include "document/NorvaneDoc.h"
 #include "model/DiagramObject.h"
@@ -46,9 +45,8 @@ int64_t Extent(int32_t low, int32_t high)
 
 } // namespace
 
-bool ExportPicture(NorvaneDoc &doc, const QString &path, QString *error)
+bool ExportPicture(NorvaneDoc &doc, const DrawingTools &tools, const QString &path, QString *error)
 {
-    const DrawingTools &tools = NorvaneApp::Instance().Tools();
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QStringLiteral("png") && suffix != QStringLiteral("svg")) {
         if (error)

@@ -9,6 +9,7 @@
 #include "dialogs/OptionsDialog.h"
 #include "document/NorvaneDoc.h"
 #include "model/Entity.h"
+#include "view/DocumentSession.h"
 #include "view/NorvaneView.h"
 
 #include <QAction>
@@ -81,8 +82,8 @@ TEST_F(AppTest, SettingsAreOnExactlyWhenStoredAsOne)
 
 TEST_F(AppTest, ScrollOffsetsFollowTheFixedRange)
 {
-    NorvaneDoc doc;
-    NorvaneView view(doc);
+    DocumentSession session(std::make_unique<NorvaneDoc>(), QString(), QStringLiteral("T"));
+    NorvaneView view(session, NorvaneApp::Instance().Canvas());
     struct Case
     {
         Qt::Orientation orientation;
@@ -113,9 +114,9 @@ TEST_F(AppTest, ScrollOffsetsFollowTheFixedRange)
 
 TEST_F(AppTest, SettledRepaintPresentsOnlyTheSecondRendering)
 {
-    NorvaneDoc doc;
-    SampleDiagram d(doc);
-    NorvaneView view(doc);
+    DocumentSession session(std::make_unique<NorvaneDoc>(), QString(), QStringLiteral("T"));
+    SampleDiagram d(session.Doc());
+    NorvaneView view(session, NorvaneApp::Instance().Canvas());
     view.resize(600, 400);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));

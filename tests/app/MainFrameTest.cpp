@@ -3,7 +3,7 @@
 #include "SampleDiagram.h"
 #include "app/ChildFrame.h"
 #include "app/CommandSet.h"
-#include "app/DocumentSession.h"
+#include "view/DocumentSession.h"
 #include "document/DiagramFile.h"
 #include "document/NorvaneDoc.h"
 #include "model/Entity.h"

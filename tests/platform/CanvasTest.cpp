@@ -4,6 +4,7 @@
 #include "ModelFixture.h"
 #include "app/NorvaneApp.h"
 #include "document/NorvaneDoc.h"
+#include "view/DocumentSession.h"
 #include "view/NorvaneView.h"
 
 #include <QApplication>
@@ -59,7 +60,8 @@ protected:
         return view.viewport()->grab().toImage();
     }
 
-    NorvaneDoc doc;
+    DocumentSession session{std::make_unique<NorvaneDoc>(), QString(), QStringLiteral("Canvas")};
+    NorvaneDoc &doc = session.Doc();
     Entity *weak = nullptr;
 };
 
@@ -67,7 +69,7 @@ TEST_F(CanvasTest, DarkDesktopThemeStillShowsWhitePaper)
 {
     const QPalette before = QApplication::palette();
     QApplication::setPalette(DarkPalette());
-    NorvaneView view(doc);
+    NorvaneView view(session, NorvaneApp::Instance().Canvas());
     const QImage shot = Shown(view);
     QApplication::setPalette(before);
     EXPECT_EQ(view.viewport()->palette().color(QPalette::Base), QColor(Qt::white));
@@ -90,7 +92,7 @@ TEST_F(CanvasTest, DarkDesktopThemeStillShowsWhitePaper)
 
 TEST_F(CanvasTest, HighResolutionScreenGetsASharpCanvas)
 {
-    NorvaneView view(doc);
+    NorvaneView view(session, NorvaneApp::Instance().Canvas());
     ASSERT_EQ(view.devicePixelRatioF(), 2.0);
     const QImage shot = Shown(view);
     ASSERT_EQ(shot.devicePixelRatio(), 2.0);
