@@ -185,14 +185,21 @@ TEST_F(RecordsTest, ReadingAnIdentifierRaisesTheCounter)
     Label label;
     Archive ar;
     label.Serialize(ar);
-    ResetNextObjectId(41);
-    Archive in(ar.Bytes());
-    ASSERT_EQ(in.ReadInt(), 5);
-    Label loaded;
-    EXPECT_EQ(NextObjectId(), 42);
-    loaded.Serialize(in);
-    EXPECT_EQ(loaded.Id(), 41);
-    EXPECT_GE(NextObjectId(), 42);
+    struct Case
+    {
+        int32_t before; // the counter when the record is read, after the item took its own
+        int32_t after;
+    };
+    const Case cases[] = {{0, 42}, {41, 42}, {42, 42}, {100, 100}};
+    for (const Case &c : cases) {
+        Archive in(ar.Bytes());
+        ASSERT_EQ(in.ReadInt(), 5);
+        Label loaded;
+        ResetNextObjectId(c.before);
+        loaded.Serialize(in);
+        EXPECT_EQ(loaded.Id(), 41);
+        EXPECT_EQ(NextObjectId(), c.after) << "counter at " << c.before;
+    }
 }
 
 TEST_F(RecordsTest, TheCounterStopsAtTheLargestIdentifier)
