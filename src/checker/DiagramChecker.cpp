@@ -414,7 +414,7 @@ void DiagramChecker::CheckEntitiesInvolved()
 void DiagramChecker::CheckHierarchiesInvolved()
 {
     for (const Entity *root : doc_.GetEntities()) {
-        if (!root->isSupertype || !root->Supertypes().empty())
+        if (!root->IsSupertype() || !root->Supertypes().empty())
             continue;
         std::vector<const Entity *> members;
         std::unordered_set<const Entity *> isMember;

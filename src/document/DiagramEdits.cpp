@@ -155,9 +155,9 @@ void DiagramEdits::ResizeLabel(Label &label, LabelHandle handle, int32_t dx, int
 
 void DiagramEdits::MoveBar(Entity &entity, int32_t dy)
 {
-    const int32_t before = entity.barY;
+    const int32_t before = entity.BarY();
     entity.MoveBar(0, dy);
-    if (entity.barY != before)
+    if (entity.BarY() != before)
         Changed();
 }
 
@@ -234,19 +234,19 @@ void DiagramEdits::SetSupertype(Entity &entity, bool supertype)
 
 void DiagramEdits::SetDisjoint(Entity &entity, bool disjoint)
 {
-    entity.isDisjoint = disjoint;
+    entity.SetDisjoint(disjoint);
     Changed();
 }
 
 void DiagramEdits::SetComplete(Entity &entity, bool complete)
 {
-    entity.isComplete = complete;
+    entity.SetComplete(complete);
     Changed();
 }
 
 void DiagramEdits::RecomputeBar(Entity &entity)
 {
-    entity.recomputeBar = true;
+    entity.RecomputeBar();
     Changed();
 }
 

@@ -364,6 +364,30 @@ void Entity::SetSupertype(bool flag)
         barY = ClampCoordinate(int64_t{y} + height + 15);
 }
 
+void Entity::SetDisjoint(bool flag)
+{
+    MarkModified();
+    isDisjoint = flag;
+}
+
+void Entity::SetComplete(bool flag)
+{
+    MarkModified();
+    isComplete = flag;
+}
+
+void Entity::PlaceBar(int32_t y_)
+{
+    MarkModified();
+    barY = ClampCoordinate(y_);
+}
+
+void Entity::RecomputeBar()
+{
+    MarkModified();
+    recomputeBar = true;
+}
+
 bool Entity::HitTestBar(Point p) const
 {
     if (!isSupertype || !AppOptions().ShowGenHier)

@@ -47,8 +47,22 @@ public:
     void AddRelationship(Relationship *relationship);
     void RemoveRelationship(int32_t relationshipId);
     void SetSupertype(bool flag);
+    void SetDisjoint(bool flag);
+    void SetComplete(bool flag);
     bool HitTestBar(Point p) const;
     void MoveBar(int32_t dx, int32_t dy);
+    // Puts the hierarchy bar at height y, within the plane.
+    void PlaceBar(int32_t y);
+    // The next drawing puts the bar 15 under the box as measured then.
+    void RecomputeBar();
+
+    // The hierarchy symbol changes only through the operations above, each of which marks the
+    // document modified.
+    bool IsSupertype() const { return isSupertype; }
+    bool IsDisjoint() const { return isDisjoint; }
+    bool IsComplete() const { return isComplete; }
+    int32_t BarY() const { return barY; }
+    bool RecomputesBar() const { return recomputeBar; }
 
     Rect Box() const { return {x, y, x + EntityWidth, y + height}; }
     EntityKind Kind() const { return static_cast<EntityKind>(kind); }
@@ -60,15 +74,10 @@ public:
     const std::vector<Entity *> &Subtypes() const { return subtypes; }
     const std::vector<Relationship *> &Relationships() const { return relationships; }
 
-    bool isSupertype = false;
-    bool isDisjoint = false;
-    bool isComplete = false;
     int32_t kind = static_cast<int32_t>(EntityKind::Regular);
     std::string name;
     int32_t barLeft = 0;
     int32_t barRight = 0;
-    int32_t barY = 0;
-    bool recomputeBar = false;
     int32_t height = 40;
     std::vector<int32_t> pendingAttributeIds;
     std::vector<int32_t> pendingSubtypeIds;
@@ -85,6 +94,11 @@ private:
     std::vector<Entity *> supertypes;
     std::vector<Entity *> subtypes;
     std::vector<Relationship *> relationships;
+    bool isSupertype = false;
+    bool isDisjoint = false;
+    bool isComplete = false;
+    int32_t barY = 0;
+    bool recomputeBar = false;
 
     void DrawHierarchy(Surface &surface, const DrawingTools &tools);
     struct ListMetrics

@@ -105,10 +105,10 @@ void AppendEntities(const NorvaneDoc &doc, const SummarySwitches &switches, Repo
         const bool weak = e->Kind() == EntityKind::Weak;
         report.AppendPlain(e->name);
         report.AppendPlain(weak ? " : WEAK ENTITY" : " : REGULAR ENTITY");
-        if (e->isSupertype) {
-            const char *heading = e->isDisjoint && e->isComplete ? " SUPERTYPE(D,C) of "
-                                  : e->isDisjoint                ? " SUPERTYPE(D) of "
-                                  : e->isComplete                ? " SUPERTYPE(C) of "
+        if (e->IsSupertype()) {
+            const char *heading = e->IsDisjoint() && e->IsComplete() ? " SUPERTYPE(D,C) of "
+                                  : e->IsDisjoint()                ? " SUPERTYPE(D) of "
+                                  : e->IsComplete()                ? " SUPERTYPE(C) of "
                                                                  : " SUPERTYPE of ";
             report.AppendPlain(heading);
             report.AppendPlain(JoinNames(e->Subtypes()));

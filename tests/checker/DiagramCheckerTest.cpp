@@ -482,7 +482,7 @@ TEST_F(DiagramCheckerTest, OnlyFlaggedSupertypesRootAHierarchy)
 {
     Entity *person = b.AddEntity("Person");
     b.AddSubtype(person, b.AddEntity("Student"));
-    person->isSupertype = false;
+    person->SetSupertype(false);
     EXPECT_TRUE(Findings(204).empty());
 }
 

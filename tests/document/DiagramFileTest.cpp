@@ -304,7 +304,7 @@ TEST_F(DiagramFileTest, PositionsAndSizesLoadWithinTheCoordinateLimit)
         SCOPED_TRACE(v);
         const int32_t w = c.loaded;
         const Entity *e = doc->FindEntity(1);
-        EXPECT_EQ((std::vector<int32_t>{e->x, e->y, e->height, e->barY}),
+        EXPECT_EQ((std::vector<int32_t>{e->x, e->y, e->height, e->BarY()}),
                   (std::vector<int32_t>{w, w, w, w}));
         const Relationship *r = doc->FindRelationship(2);
         EXPECT_EQ(
@@ -364,9 +364,9 @@ TEST_F(DiagramFileTest, FlagsAreTrueOnlyForTheirUppercaseLetter)
                               .Int(0)
                               .str());
     const Entity *e = doc->FindEntity(1);
-    EXPECT_FALSE(e->isSupertype);
-    EXPECT_TRUE(e->isComplete);
-    EXPECT_TRUE(e->isDisjoint);
+    EXPECT_FALSE(e->IsSupertype());
+    EXPECT_TRUE(e->IsComplete());
+    EXPECT_TRUE(e->IsDisjoint());
     EXPECT_EQ(e->Kind(), EntityKind::Weak);
 }
 

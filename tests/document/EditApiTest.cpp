@@ -344,7 +344,7 @@ TEST_F(EditApiBehaviour, AnAttributeChangesOwnerToTheEndOfTheNewList)
 TEST_F(EditApiBehaviour, UnmakingASupertypeLetsGoOfEverySubtype)
 {
     edits.SetSupertype(*d.person, false);
-    EXPECT_FALSE(d.person->isSupertype);
+    EXPECT_FALSE(d.person->IsSupertype());
     EXPECT_TRUE(d.person->Subtypes().empty());
     EXPECT_TRUE(d.student->Supertypes().empty());
     EXPECT_TRUE(d.teacher->Supertypes().empty());

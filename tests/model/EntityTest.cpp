@@ -108,7 +108,7 @@ TEST_F(EntityTest, HierarchyBarJoinsSubtypesAndShowsLetters)
         super->AdoptSubtype(sub);
     }
     super->SetSupertype(true);
-    EXPECT_EQ(super->barY, 155);
+    EXPECT_EQ(super->BarY(), 155);
 
     struct Case
     {
@@ -123,8 +123,8 @@ TEST_F(EntityTest, HierarchyBarJoinsSubtypesAndShowsLetters)
     };
     for (const Case &c : cases) {
         RecordingSurface s;
-        super->isDisjoint = c.disjoint;
-        super->isComplete = c.complete;
+        super->SetDisjoint(c.disjoint);
+        super->SetComplete(c.complete);
         super->DrawConnectors(s, tools);
         EXPECT_EQ(s.Segments(),
                   (std::vector<std::string>{
@@ -157,11 +157,11 @@ TEST_F(EntityTest, SupertypeWithoutSubtypesDrawsAZeroLengthBar)
 TEST_F(EntityTest, RecomputedBarSitsBelowTheMeasuredAttributeList)
 {
     Entity *e = MakeStudent();
-    e->isSupertype = true;
-    e->recomputeBar = true;
+    e->SetSupertype(true);
+    e->RecomputeBar();
     e->DrawConnectors(surface, tools);
-    EXPECT_EQ(e->barY, 50 + 28 + 56);
-    EXPECT_FALSE(e->recomputeBar);
+    EXPECT_EQ(e->BarY(), 50 + 28 + 56);
+    EXPECT_FALSE(e->RecomputesBar());
 }
 
 TEST_F(EntityTest, RubberBandNeedsTheWholeBoxStrictlyInside)
@@ -201,7 +201,7 @@ TEST_F(EntityTest, MoveCarriesTheBarAndMarksTheDocument)
     e->Move(10, -5);
     EXPECT_EQ(e->x, 110);
     EXPECT_EQ(e->y, 45);
-    EXPECT_EQ(e->barY, 50 + 40 + 15 - 5);
+    EXPECT_EQ(e->BarY(), 50 + 40 + 15 - 5);
     EXPECT_TRUE(doc.IsModified());
     Rect bounds{1000, 1000, -1000, -1000};
     e->ExtendBounds(bounds);

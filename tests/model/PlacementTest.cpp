@@ -62,7 +62,7 @@ TEST_F(PlacementTest, MovesAndResizingStopAtTheEdgeOfThePlane)
     e->x = L - 10;
     e->y = -L + 10;
     e->SetSupertype(true);
-    e->barY = e->y + 100;
+    e->PlaceBar(e->y + 100);
     auto *r = doc.Add(std::make_unique<Relationship>(&doc));
     r->SetEnd1(e);
     r->SetFixed(1, true);
@@ -72,13 +72,13 @@ TEST_F(PlacementTest, MovesAndResizingStopAtTheEdgeOfThePlane)
 
     e->Move(INT32_MAX, INT32_MIN);
     EXPECT_EQ((Point{e->x, e->y}), (Point{L, -L}));
-    EXPECT_EQ(e->barY, -L + 100);
+    EXPECT_EQ(e->BarY(), -L + 100);
     EXPECT_EQ((Point{r->End1().attachX, r->End1().attachY}), (Point{L - 15, -L + 20}));
     e->Move(INT32_MAX, INT32_MIN); // already at the edge: nothing moves
-    EXPECT_EQ(e->barY, -L + 100);
+    EXPECT_EQ(e->BarY(), -L + 100);
     EXPECT_EQ((Point{r->End1().attachX, r->End1().attachY}), (Point{L - 15, -L + 20}));
     e->MoveBar(0, INT32_MAX);
-    EXPECT_EQ(e->barY, L);
+    EXPECT_EQ(e->BarY(), L);
 
     r->Move(INT32_MIN, INT32_MAX); // carries its attribute along
     EXPECT_EQ((Point{r->x, r->y}), (Point{-L, L}));

@@ -40,8 +40,9 @@ protected:
         sub2 = doc.Add(std::make_unique<Entity>(&doc));
         super->AdoptSubtype(sub1);
         super->AdoptSubtype(sub2);
-        super->isSupertype = super->isComplete = true;
-        super->barY = 77;
+        super->SetSupertype(true);
+        super->SetComplete(true);
+        super->PlaceBar(77);
         sub2->selected = true;
         key = doc.Add(std::make_unique<Attribute>(super));
         key->isPrimaryKey = true;
@@ -113,8 +114,9 @@ TEST_F(RecordsTest, EntityFileRecordLayout)
     ResetNextObjectId(3);
     Entity e;
     e.name = "E";
-    e.isSupertype = true;
-    e.isDisjoint = true;
+    e.SetSupertype(true);
+    e.PlaceBar(0);
+    e.SetDisjoint(true);
     e.kind = 0;
     Archive ar;
     e.Serialize(ar);
@@ -150,10 +152,10 @@ TEST_F(RecordsTest, ClipboardRecordsReadBackIntoPendingReferences)
     EXPECT_EQ(e.text, "comment");
     EXPECT_EQ(e.pendingAttributeIds, std::vector<int32_t>{key->Id()});
     EXPECT_EQ(e.pendingSubtypeIds, std::vector<int32_t>{sub2->Id()}); // selected subtypes only
-    EXPECT_TRUE(e.isSupertype);
-    EXPECT_TRUE(e.isComplete);
-    EXPECT_FALSE(e.isDisjoint);
-    EXPECT_EQ(e.barY, 77);
+    EXPECT_TRUE(e.IsSupertype());
+    EXPECT_TRUE(e.IsComplete());
+    EXPECT_FALSE(e.IsDisjoint());
+    EXPECT_EQ(e.BarY(), 77);
     EXPECT_EQ(e.height, 40); // not carried
 
     ASSERT_EQ(in.GetInt(), 3);

@@ -70,8 +70,8 @@ TEST_F(PictureTest, SampleDiagramDrawsThroughQPainter)
     EXPECT_TRUE(IsDark(image, d.section->x + 3, d.section->y + 3));
     // The thick hierarchy bar under Person, 4 units high.
     const int barMid = (d.person->barLeft + d.person->barRight) / 2 + 7;
-    EXPECT_TRUE(IsDark(image, barMid, d.person->barY - 1));
-    EXPECT_TRUE(IsDark(image, barMid, d.person->barY + 1));
+    EXPECT_TRUE(IsDark(image, barMid, d.person->BarY() - 1));
+    EXPECT_TRUE(IsDark(image, barMid, d.person->BarY() + 1));
     // Selection marks on the Student corners.
     EXPECT_TRUE(IsDark(image, sx + EntityWidth, sy));
     // The justification circle outline.

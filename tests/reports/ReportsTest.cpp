@@ -106,7 +106,7 @@ TEST_F(ReportsTest, HierarchyAndRelationshipLines)
     b.AddSubtype(person, student);
     b.AddSubtype(person, staff);
     b.AddSubtype(other, staff);
-    person->isDisjoint = true;
+    person->SetDisjoint(true);
     Relationship *places = b.AddRelationship("Places", student, staff);
     b.SetEnd(places, 1, C::One, P::Mandatory);
     b.SetEnd(places, 2, C::Many, P::Optional);

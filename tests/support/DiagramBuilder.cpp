@@ -45,7 +45,10 @@ void DiagramBuilder::SetEnd(Relationship *r, int which, Cardinality c, Participa
 
 void DiagramBuilder::AddSubtype(Entity *super, Entity *sub)
 {
-    super->isSupertype = true;
+    // Where the bar was, not where making it a supertype would put it.
+    const int32_t bar = super->BarY();
+    super->SetSupertype(true);
+    super->PlaceBar(bar);
     super->AdoptSubtype(sub);
 }
 

@@ -58,9 +58,9 @@ SampleDiagram::SampleDiagram(NorvaneDoc &doc)
     edits.LinkSubtype(*person, *student);
     edits.LinkSubtype(*person, *teacher);
     person->SetSupertype(true);
-    person->isDisjoint = true;
-    person->isComplete = true;
-    person->barY = 230;
+    person->SetDisjoint(true);
+    person->SetComplete(true);
+    person->PlaceBar(230);
 
     enrols = AddRelationship(b, "Enrols", student, course);
     edits.SetEndMarks(*enrols, 1, Cardinality::One, Participation::Mandatory);

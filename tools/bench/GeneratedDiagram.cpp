@@ -63,7 +63,7 @@ std::unique_ptr<NorvaneDoc> GenerateDesign(int entityCount, int relationshipCoun
         // Chains of five: each a subtype of the one before.
         if (i % 5 != 0) {
             Entity *super = entities.back();
-            super->isSupertype = true;
+            super->SetSupertype(true);
             super->AdoptSubtype(e);
         }
         entities.push_back(e);

@@ -39,7 +39,7 @@ Entity *AddEntity(NorvaneDoc &doc, const std::string &name, const std::string &a
 
 void AddSubtype(Entity *super, Entity *sub)
 {
-    super->isSupertype = true;
+    super->SetSupertype(true);
     super->AdoptSubtype(sub);
 }
 
