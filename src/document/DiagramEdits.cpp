@@ -20,6 +20,16 @@ T *Place(NorvaneDoc &doc, std::unique_ptr<T> item, const VisibleArea &view)
     return doc.Add(std::move(item));
 }
 
+// Whether the field took a new value: setting what is already there is no edit.
+template<typename T>
+bool Assign(T &field, const T &value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
 bool CanOwnAttributes(const DiagramObject &item)
 {
     return item.GetType() == ObjectType::Entity || item.GetType() == ObjectType::Relationship;
@@ -187,7 +197,8 @@ void DiagramEdits::SetEndMarks(Relationship &relationship,
 
 void DiagramEdits::SetEndCardinality(Relationship &relationship, int which, Cardinality cardinality)
 {
-    if (which != 1 && which != 2)
+    if ((which != 1 && which != 2)
+        || relationship.End(which).cardinality == static_cast<int32_t>(cardinality))
         return;
     relationship.SetCardinality(which, cardinality);
     Changed();
@@ -197,7 +208,8 @@ void DiagramEdits::SetEndParticipation(Relationship &relationship,
                                        int which,
                                        Participation participation)
 {
-    if (which != 1 && which != 2)
+    if ((which != 1 && which != 2)
+        || relationship.End(which).participation == static_cast<int32_t>(participation))
         return;
     relationship.SetParticipation(which, participation);
     Changed();
@@ -205,7 +217,7 @@ void DiagramEdits::SetEndParticipation(Relationship &relationship,
 
 void DiagramEdits::SetEndFixed(Relationship &relationship, int which, bool fixed)
 {
-    if (which != 1 && which != 2)
+    if ((which != 1 && which != 2) || relationship.End(which).fixed == fixed)
         return;
     relationship.SetFixed(which, fixed);
     Changed();
@@ -213,13 +225,17 @@ void DiagramEdits::SetEndFixed(Relationship &relationship, int which, bool fixed
 
 void DiagramEdits::ReleaseEnds(Entity &entity)
 {
+    bool changed = false;
     for (Relationship *r : entity.Relationships()) {
-        for (RelationshipEnd *end : {&r->end1, &r->end2}) {
-            if (end->entity == &entity)
-                end->fixed = false;
+        for (int which : {1, 2}) {
+            if (r->End(which).entity == &entity && r->End(which).fixed) {
+                r->SetFixed(which, false);
+                changed = true;
+            }
         }
     }
-    Changed();
+    if (changed)
+        Changed();
 }
 
 void DiagramEdits::SetSupertype(Entity &entity, bool supertype)
@@ -234,12 +250,16 @@ void DiagramEdits::SetSupertype(Entity &entity, bool supertype)
 
 void DiagramEdits::SetDisjoint(Entity &entity, bool disjoint)
 {
+    if (entity.IsDisjoint() == disjoint)
+        return;
     entity.SetDisjoint(disjoint);
     Changed();
 }
 
 void DiagramEdits::SetComplete(Entity &entity, bool complete)
 {
+    if (entity.IsComplete() == complete)
+        return;
     entity.SetComplete(complete);
     Changed();
 }
@@ -281,91 +301,96 @@ void DiagramEdits::SetAttributeOwner(Attribute &attribute, DiagramObject &owner)
 
 void DiagramEdits::SetName(DiagramObject &item, const std::string &name)
 {
+    bool changed = false;
     switch (item.GetType()) {
     case ObjectType::Entity:
-        static_cast<Entity &>(item).name = name;
+        changed = Assign(static_cast<Entity &>(item).name, name);
         break;
     case ObjectType::Relationship:
-        static_cast<Relationship &>(item).name = name;
+        changed = Assign(static_cast<Relationship &>(item).name, name);
         break;
     case ObjectType::Attribute:
-        static_cast<Attribute &>(item).name = name;
+        changed = Assign(static_cast<Attribute &>(item).name, name);
         break;
     default:
-        return;
+        break;
     }
-    Changed();
+    if (changed)
+        Changed();
 }
 
 void DiagramEdits::SetText(DiagramObject &item, const std::string &text)
 {
-    item.text = text;
-    Changed();
+    if (Assign(item.text, text))
+        Changed();
 }
 
 void DiagramEdits::SetEntityKind(Entity &entity, EntityKind kind)
 {
-    entity.kind = static_cast<int32_t>(kind);
-    Changed();
+    if (Assign(entity.kind, static_cast<int32_t>(kind)))
+        Changed();
 }
 
 void DiagramEdits::SetRelationshipKind(Relationship &relationship, RelationshipKind kind)
 {
-    relationship.kind = static_cast<int32_t>(kind);
-    Changed();
+    if (Assign(relationship.kind, static_cast<int32_t>(kind)))
+        Changed();
 }
 
 void DiagramEdits::SetPrimaryKey(Attribute &attribute, bool key)
 {
-    attribute.isPrimaryKey = key;
-    Changed();
+    if (Assign(attribute.isPrimaryKey, key))
+        Changed();
 }
 
 void DiagramEdits::SetAllowNull(Attribute &attribute, bool allowNull)
 {
-    attribute.allowNull = allowNull;
-    Changed();
+    if (Assign(attribute.allowNull, allowNull))
+        Changed();
 }
 
 void DiagramEdits::SetDataType(Attribute &attribute, DataType type)
 {
-    attribute.dataType = static_cast<int32_t>(type);
+    bool changed = Assign(attribute.dataType, static_cast<int32_t>(type));
+    const auto empty = [&changed](std::string &size) { changed = Assign(size, {}) || changed; };
+    const auto noElement = [&] { changed = Assign(attribute.elementType, 0) || changed; };
     switch (DataTypeParameters(attribute.dataType)) {
     case SizeParameters::None:
-        attribute.width.clear();
-        attribute.length.clear();
-        attribute.elementType = 0;
+        empty(attribute.width);
+        empty(attribute.length);
+        noElement();
         break;
     case SizeParameters::Length:
-        attribute.width.clear();
-        attribute.elementType = 0;
+        empty(attribute.width);
+        noElement();
         break;
     case SizeParameters::WidthAndLength:
-        attribute.elementType = 0;
+        noElement();
         break;
     case SizeParameters::LengthAndElementType:
-        attribute.width.clear();
+        empty(attribute.width);
         break;
     }
-    Changed();
+    if (changed)
+        Changed();
 }
 
 void DiagramEdits::SetLength(Attribute &attribute, const std::string &length)
 {
-    attribute.length = length;
-    Changed();
+    if (Assign(attribute.length, length))
+        Changed();
 }
 
 void DiagramEdits::SetWidth(Attribute &attribute, const std::string &width)
 {
-    attribute.width = width;
-    Changed();
+    if (Assign(attribute.width, width))
+        Changed();
 }
 
 void DiagramEdits::SetElementType(Attribute &attribute, DataType type)
 {
-    attribute.elementType = static_cast<int32_t>(type);
-    Changed();
+    if (Assign(attribute.elementType, static_cast<int32_t>(type)))
+        Changed();
 }
 
 void DiagramEdits::RenumberJustifications()

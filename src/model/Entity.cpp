@@ -399,8 +399,11 @@ void Entity::MoveBar(int32_t, int32_t dy)
 {
     if (!isSupertype || !AppOptions().ShowGenHier)
         return;
+    const int32_t moved = MovedCoordinate(barY, dy);
+    if (moved == barY)
+        return;
     MarkModified();
-    barY = MovedCoordinate(barY, dy);
+    barY = moved;
 }
 
 } // namespace norvane

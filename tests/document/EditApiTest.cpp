@@ -2,6 +2,7 @@
 #include "ModelFixture.h"
 #include "SampleDiagram.h"
 #include "document/DiagramEdits.h"
+#include "document/DiagramFile.h"
 #include "document/EditStep.h"
 #include "model/Attribute.h"
 #include "model/ClipboardStream.h"
@@ -391,6 +392,33 @@ TEST_F(EditApiBehaviour, AChangedDataTypeEmptiesTheSizesItDoesNotUse)
         EXPECT_EQ(d.studentName->length, c.length) << DataTypeName(static_cast<int32_t>(c.type));
         EXPECT_EQ(d.studentName->elementType, c.elementType)
             << DataTypeName(static_cast<int32_t>(c.type));
+    }
+}
+
+// An editor writes every field it shows whenever it changes; writing back what is there must
+// not leave an empty undo step or a modified mark behind.
+TEST_F(EditApiBehaviour, SettingWhatIsThereIsNoEdit)
+{
+    const std::vector<std::pair<const char *, std::function<void()>>> unchanged{
+        {"name", [&] { edits.SetName(*d.course, d.course->name); }},
+        {"text", [&] { edits.SetText(*d.student, d.student->text); }},
+        {"kind", [&] { edits.SetEntityKind(*d.section, EntityKind::Weak); }},
+        {"key", [&] { edits.SetPrimaryKey(*d.studentId, true); }},
+        {"data type", [&] { edits.SetDataType(*d.studentName, DataType::Varchar); }},
+        {"end marks",
+         [&] { edits.SetEndMarks(*d.enrols, 2, Cardinality::Many, Participation::Optional); }},
+        {"fixed end", [&] { edits.SetEndFixed(*d.offers, 2, true); }},
+        {"released ends", [&] { edits.ReleaseEnds(*d.student); }},
+        {"disjoint", [&] { edits.SetDisjoint(*d.person, true); }},
+        {"bar at the edge", [&] { edits.MoveBar(*d.person, 5); }},
+    };
+    d.person->PlaceBar(CoordinateLimit);
+    for (const auto &[what, edit] : unchanged) {
+        doc.SetModifiedFlag(false);
+        const std::string before = StoreDiagram(doc);
+        edit();
+        EXPECT_FALSE(doc.IsModified()) << what;
+        EXPECT_EQ(StoreDiagram(doc), before) << what;
     }
 }
 
