@@ -7,7 +7,10 @@
 #include "model/Options.h"
 #include "platform/qt/QtSurface.h"
 
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -19,6 +22,8 @@ NorvaneView::NorvaneView(DocumentSession &session, const CanvasTools &tools, QWi
     , session_(session)
     , doc_(session.Doc())
     , tools_(tools)
+    , selectTool_(doc_)
+    , context_(doc_)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -99,6 +104,11 @@ QImage NorvaneView::Render() const
     QtSurface surface(painter);
     surface.SetWindowOrigin({-scrollOffsetX_, -scrollOffsetY_});
     DrawDiagram(surface, doc_, tools_.Tools());
+    if (selectTool_.RubberBandActive()) {
+        surface.SelectStock(StockObject::HollowBrush);
+        surface.SelectPen(tools_.Tools().pens[0]);
+        surface.Rectangle(selectTool_.RubberBand());
+    }
     return image;
 }
 
@@ -141,6 +151,155 @@ void NorvaneView::DeleteSelection()
     if (confirmed)
         session_.Edit(QStringLiteral("Delete"), [this] { doc_.DeleteSelected(); });
     RequestSettledRepaint();
+}
+
+void NorvaneView::Nudge(int32_t dx, int32_t dy)
+{
+    session_.Edit(QStringLiteral("Nudge"), [&] { selectTool_.Nudge(dx, dy); });
+    RequestRepaint();
+}
+
+Point NorvaneView::DiagramPoint(QPointF viewportPoint) const
+{
+    const QPoint p = viewportPoint.toPoint();
+    return {p.x() - scrollOffsetX_, p.y() - scrollOffsetY_};
+}
+
+void NorvaneView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || stepOpen_) {
+        event->accept();
+        return;
+    }
+    // Qt keeps delivering the pointer to this view until the button is released, wherever it
+    // goes: a drag always ends, and always in this step.
+    session_.BeginStep(QStringLiteral("Move"));
+    stepOpen_ = true;
+    selectTool_.Press(DiagramPoint(event->position()),
+                      event->modifiers().testFlag(Qt::ControlModifier));
+    RequestRepaint();
+    event->accept();
+}
+
+void NorvaneView::mouseMoveEvent(QMouseEvent *event)
+{
+    const Point p = DiagramPoint(event->position());
+    if (selectTool_.InGesture() && event->buttons().testFlag(Qt::LeftButton)) {
+        if (selectTool_.Drag(p))
+            RequestRepaint();
+    } else {
+        if (selectTool_.Hover(p))
+            RequestRepaint();
+        // The shapes are listed in the same order in both places.
+        viewport()->setCursor(
+            tools_.Cursor(static_cast<CanvasTools::CursorShape>(selectTool_.Cursor())));
+    }
+    event->accept();
+}
+
+void NorvaneView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        ShowContextMenu(event);
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool repaint = selectTool_.Release();
+    if (stepOpen_) {
+        stepOpen_ = false;
+        session_.EndStep();
+    }
+    if (repaint)
+        RequestRepaint();
+    event->accept();
+}
+
+void NorvaneView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (const DiagramObject *item = selectTool_.ItemAt(DiagramPoint(event->position())))
+        emit editorRequested(item->Id());
+    event->accept();
+}
+
+void NorvaneView::keyPressEvent(QKeyEvent *event)
+{
+    // The arrow keys nudge the selection here rather than scroll the canvas.
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+        case Qt::Key_Down:
+            Nudge(0, 1);
+            return;
+        case Qt::Key_Left:
+            Nudge(-1, 0);
+            return;
+        case Qt::Key_Up:
+            Nudge(0, -1);
+            return;
+        case Qt::Key_Right:
+            Nudge(1, 0);
+            return;
+        default:
+            break;
+        }
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void NorvaneView::SetContextMenus(QMenu *itemMenu, QMenu *endMenu)
+{
+    itemMenu_ = itemMenu;
+    endMenu_ = endMenu;
+}
+
+void NorvaneView::ShowContextMenu(QMouseEvent *event)
+{
+    QMenu *menu = nullptr;
+    switch (context_.Pick(DiagramPoint(event->position()))) {
+    case ContextTarget::Menu::Item:
+        menu = itemMenu_;
+        break;
+    case ContextTarget::Menu::End:
+        menu = endMenu_;
+        break;
+    case ContextTarget::Menu::None:
+        break;
+    }
+    event->accept();
+    if (!menu)
+        return;
+    viewport()->setCursor(tools_.Cursor(CanvasTools::CursorShape::Arrow));
+    menu->exec(event->globalPosition().toPoint());
+}
+
+void NorvaneView::ContextEdit(const QString &name, bool (ContextTarget::*command)())
+{
+    session_.Edit(name, [&] { (context_.*command)(); });
+    RequestRepaint();
+}
+
+void NorvaneView::BringContextToFront()
+{
+    ContextEdit(QStringLiteral("Bring to Front"), &ContextTarget::BringToFront);
+}
+
+void NorvaneView::SendContextToBack()
+{
+    ContextEdit(QStringLiteral("Send to Back"), &ContextTarget::SendToBack);
+}
+
+void NorvaneView::SetContextEndMarks(Cardinality cardinality, Participation participation)
+{
+    session_.Edit(QStringLiteral("Cardinality and Participation"),
+                  [&] { context_.SetEndMarks(cardinality, participation); });
+    RequestRepaint();
+}
+
+void NorvaneView::ToggleContextAutoPosition()
+{
+    ContextEdit(QStringLiteral("Auto Position"), &ContextTarget::ToggleAutoPosition);
 }
 
 } // namespace norvane

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "document/ContextTarget.h"
+#include "document/SelectTool.h"
 #include "model/VisibleArea.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <QPointer>
+
+class QMenu;
 
 namespace norvane {
 
@@ -48,14 +53,41 @@ public:
     // View commands. Delete asks first while Safe Delete is on, and is one undo step.
     void SelectAll();
     void DeleteSelection();
+    // Moves the selection by one unit (the arrow keys); one undo step.
+    void Nudge(int32_t dx, int32_t dy);
+
+    // The menus a right click opens: one for an item, one for a relationship end. Shared by
+    // every view; their commands act on what the last right click chose.
+    void SetContextMenus(QMenu *itemMenu, QMenu *endMenu);
+    ContextTarget::Menu ContextMenuChosen() const { return context_.Chosen(); }
+    // The commands of those menus, each one undo step.
+    void BringContextToFront();
+    void SendContextToBack();
+    void SetContextEndMarks(Cardinality cardinality, Participation participation);
+    void ToggleContextAutoPosition();
+    bool ContextEndIsAutomatic() const { return context_.EndIsAutomatic(); }
+
+    // The diagram point under a point of the canvas.
+    Point DiagramPoint(QPointF viewportPoint) const;
+
+signals:
+    // A double click on an item asks for its editor.
+    void editorRequested(int32_t itemId);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void UpdateScrollOffsets();
     QImage Render() const;
+    void ShowContextMenu(QMouseEvent *event);
+    void ContextEdit(const QString &name, bool (ContextTarget::*command)());
 
     DocumentSession &session_;
     NorvaneDoc &doc_;
@@ -66,6 +98,12 @@ private:
     QImage shown_;
     int renderedFrames_ = 0;
     int presentedFrames_ = 0;
+    SelectTool selectTool_;
+    ContextTarget context_;
+    // A left-button gesture runs as one undo step from press to release.
+    bool stepOpen_ = false;
+    QPointer<QMenu> itemMenu_;
+    QPointer<QMenu> endMenu_;
 };
 
 } // namespace norvane

@@ -1,0 +1,279 @@
+// The canvas driven by real mouse and key events, as a user drives it.
+#include "DiagramBuilder.h"
+#include "ModelFixture.h"
+#include "RecordingSurface.h"
+#include "app/NorvaneApp.h"
+#include "document/DiagramDrawing.h"
+#include "document/NorvaneDoc.h"
+#include "model/Label.h"
+#include "view/DocumentSession.h"
+#include "view/NorvaneView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <functional>
+
+namespace norvane::test {
+namespace {
+
+// Screenshots for a person to look at, when NORVANE_SCREENSHOT_DIR names a folder.
+void SaveScreenshot(const QPixmap &shot, const char *name)
+{
+    const QString dir = qEnvironmentVariable("NORVANE_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    EXPECT_TRUE(shot.save(dir + QLatin1Char('/') + QLatin1String(name)));
+}
+
+class CanvasGestureTest : public ModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        DiagramBuilder build(doc);
+        a = build.AddEntity("Alpha");
+        a->x = 40;
+        a->y = 40;
+        b = build.AddEntity("Beta");
+        b->x = 300;
+        b->y = 60;
+        r = build.AddRelationship("links", a, b);
+        r->x = 200;
+        r->y = 200;
+        note = doc.Add(std::make_unique<Label>(&doc));
+        note->x = 100;
+        note->y = 260;
+        note->width = 160;
+        note->height = 90;
+        note->text = "A note to resize";
+        idA = a->Id();
+        idB = b->Id();
+        idR = r->Id();
+
+        view.resize(520, 420);
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+        // The settled frame has laid out entity heights and end attachments.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view.PresentedFrames() > 0; }));
+        QObject::connect(
+            &session, &DocumentSession::changed, &view, [this] { view.RequestSettledRepaint(); });
+    }
+
+    QWidget *Canvas() { return view.viewport(); }
+    QPoint At(Point p) const { return {p.x, p.y}; }
+    Entity &A() { return *doc.FindEntity(idA); }
+    Entity &B() { return *doc.FindEntity(idB); }
+    Relationship &R() { return *doc.FindRelationship(idR); }
+
+    // A point on the end notation of the relationship's end `which`.
+    QPoint EndPoint(int which)
+    {
+        const RelationshipEnd &end = std::as_const(R()).End(which);
+        switch (static_cast<AttachSide>(end.side)) {
+        case AttachSide::Left:
+            return {end.attachX + 7, end.attachY};
+        case AttachSide::Top:
+            return {end.attachX, end.attachY + 7};
+        case AttachSide::Right:
+            return {end.attachX - 7, end.attachY};
+        default:
+            return {end.attachX, end.attachY - 7};
+        }
+    }
+
+    // Right-clicks at p and, once the menu shows, runs `choose` on it.
+    void RightClick(QPoint p, std::function<void(QMenu &)> choose)
+    {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(50, [&] {
+                if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                    shown = true;
+                    choose(*menu);
+                }
+            });
+        });
+        QTest::mouseClick(Canvas(), Qt::RightButton, {}, p);
+        QTest::qWait(100);
+        EXPECT_TRUE(shown) << "no menu opened";
+    }
+
+    // The menus as the main window builds them: shared actions that act on the view.
+    void MakeMenus()
+    {
+        auto add = [](QMenu &menu, const char *text, std::function<void()> act) {
+            QAction *action = menu.addAction(QString::fromLatin1(text));
+            QObject::connect(action, &QAction::triggered, action, act);
+            return action;
+        };
+        add(itemMenu, "Bring to Front", [this] { view.BringContextToFront(); });
+        add(itemMenu, "Send to Back", [this] { view.SendContextToBack(); });
+        add(endMenu, "One Mandatory", [this] {
+            view.SetContextEndMarks(Cardinality::One, Participation::Mandatory);
+        });
+        add(endMenu, "One Optional", [this] {
+            view.SetContextEndMarks(Cardinality::One, Participation::Optional);
+        });
+        endMenu.addSeparator();
+        autoPosition = add(endMenu, "Auto Position", [this] { view.ToggleContextAutoPosition(); });
+        autoPosition->setCheckable(true);
+        QObject::connect(&endMenu, &QMenu::aboutToShow, &endMenu, [this] {
+            autoPosition->setChecked(view.ContextEndIsAutomatic());
+        });
+        view.SetContextMenus(&itemMenu, &endMenu);
+    }
+
+    DocumentSession session{std::make_unique<NorvaneDoc>(), QString(), QStringLiteral("Canvas")};
+    NorvaneDoc &doc = session.Doc();
+    NorvaneView view{session, NorvaneApp::Instance().Canvas()};
+    Entity *a = nullptr;
+    Entity *b = nullptr;
+    Relationship *r = nullptr;
+    Label *note = nullptr;
+    int32_t idA = -1, idB = -1, idR = -1;
+    QMenu itemMenu;
+    QMenu endMenu;
+    QAction *autoPosition = nullptr;
+};
+
+TEST_F(CanvasGestureTest, DraggingTwoSelectedEntitiesIsOneUndoStep)
+{
+    const QPoint onA = At(A().GetCenter());
+    QTest::mouseClick(Canvas(), Qt::LeftButton, {}, onA);
+    QTest::mouseClick(Canvas(), Qt::LeftButton, Qt::ControlModifier, At(B().GetCenter()));
+    ASSERT_TRUE(A().selected && B().selected);
+    EXPECT_FALSE(session.IsModified()) << "selecting is no change";
+
+    QTest::mousePress(Canvas(), Qt::LeftButton, {}, onA);
+    QTest::mouseMove(Canvas(), onA + QPoint(15, 5));
+    QTest::mouseMove(Canvas(), onA + QPoint(40, 30));
+    QTest::mouseRelease(Canvas(), Qt::LeftButton, {}, onA + QPoint(40, 30));
+
+    EXPECT_EQ(Point(A().x, A().y), Point(80, 70));
+    EXPECT_EQ(Point(B().x, B().y), Point(340, 90));
+    EXPECT_TRUE(session.IsModified());
+    EXPECT_EQ(session.History().count(), 1);
+    session.History().undo();
+    EXPECT_EQ(Point(A().x, A().y), Point(40, 40));
+    EXPECT_EQ(Point(B().x, B().y), Point(300, 60));
+    EXPECT_FALSE(session.IsModified());
+}
+
+TEST_F(CanvasGestureTest, ADragReleasedOutsideTheViewEndsThere)
+{
+    const QPoint onA = At(A().GetCenter());
+    QTest::mousePress(Canvas(), Qt::LeftButton, {}, onA);
+    QTest::mouseMove(Canvas(), onA + QPoint(-60, -60));
+    QTest::mouseRelease(Canvas(), Qt::LeftButton, {}, QPoint(-30, -30));
+    EXPECT_EQ(session.History().count(), 1);
+    // With the button up, pointer moves only hover.
+    QTest::mouseMove(Canvas(), QPoint(400, 380));
+    EXPECT_EQ(Point(A().x, A().y), Point(-20, -20));
+}
+
+TEST_F(CanvasGestureTest, ArrowKeysNudgeTheSelectionInsteadOfScrolling)
+{
+    view.ScrollTo(Qt::Vertical, 0);
+    doc.SelectAll(true);
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_Down);
+    QTest::keyClick(&view, Qt::Key_Right);
+    EXPECT_EQ(Point(A().x, A().y), Point(41, 41));
+    EXPECT_EQ(Point(B().x, B().y), Point(301, 61));
+    EXPECT_EQ(view.ScrollOffsetY(), 0);
+    EXPECT_EQ(session.History().count(), 2);
+    EXPECT_TRUE(session.IsModified());
+}
+
+TEST_F(CanvasGestureTest, EndMenuChoiceSetsTheEndAndUndoesInOneStep)
+{
+    MakeMenus();
+    const QPoint end2 = EndPoint(2);
+    RightClick(end2, [](QMenu &menu) {
+        for (QAction *action : menu.actions()) {
+            if (action->text() == QStringLiteral("One Optional"))
+                action->trigger();
+        }
+        menu.close();
+    });
+    EXPECT_EQ(R().End2().cardinality, static_cast<int32_t>(Cardinality::One));
+    EXPECT_EQ(R().End2().participation, static_cast<int32_t>(Participation::Optional));
+    EXPECT_EQ(R().End1().cardinality, 0);
+    EXPECT_TRUE(session.IsModified());
+    EXPECT_EQ(session.History().count(), 1);
+    session.History().undo();
+    EXPECT_EQ(R().End2().cardinality, 0);
+    EXPECT_EQ(R().End2().participation, 0);
+    EXPECT_FALSE(session.IsModified());
+
+    // Empty canvas opens no menu.
+    bool opened = false;
+    QTimer::singleShot(50, [&] { opened = QApplication::activePopupWidget() != nullptr; });
+    QTest::mouseClick(Canvas(), Qt::RightButton, {}, QPoint(480, 20));
+    QTest::qWait(100);
+    EXPECT_FALSE(opened);
+}
+
+TEST_F(CanvasGestureTest, Screenshots)
+{
+    // A rubber band mid-drag over the two entities.
+    QTest::mousePress(Canvas(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseMove(Canvas(), QPoint(300, 120));
+    QTest::mouseMove(Canvas(), QPoint(420, 150));
+    QTest::qWait(50);
+    SaveScreenshot(view.grab(), "rubber-band.png");
+    QTest::mouseRelease(Canvas(), Qt::LeftButton, {}, QPoint(420, 150));
+    EXPECT_TRUE(A().selected && B().selected);
+    EXPECT_FALSE(R().selected);
+
+    // The note resized from its bottom-right corner, the pointer left over it for the frame.
+    const QPoint corner(note->x + note->width, note->y + note->height);
+    QTest::mouseMove(Canvas(), corner);
+    EXPECT_EQ(Canvas()->cursor().shape(), Qt::SizeFDiagCursor);
+    QTest::mousePress(Canvas(), Qt::LeftButton, {}, corner);
+    QTest::mouseMove(Canvas(), corner + QPoint(60, 30));
+    QTest::mouseRelease(Canvas(), Qt::LeftButton, {}, corner + QPoint(60, 30));
+    QTest::mouseMove(Canvas(), corner + QPoint(20, 10));
+    EXPECT_EQ(note->width, 220);
+    EXPECT_EQ(note->height, 120);
+    EXPECT_TRUE(note->hover);
+    QTest::qWait(50);
+    SaveScreenshot(view.grab(), "note-resized.png");
+
+    // The end menu over end 1, which is placed automatically: Auto Position is checked.
+    MakeMenus();
+    RightClick(EndPoint(1), [this](QMenu &menu) {
+        EXPECT_TRUE(autoPosition->isChecked());
+        const QPixmap canvas = view.grab();
+        QPixmap shot(canvas.size());
+        shot.setDevicePixelRatio(canvas.devicePixelRatio());
+        QPainter painter(&shot);
+        painter.drawPixmap(0, 0, canvas);
+        painter.drawPixmap(view.mapFromGlobal(menu.pos()), menu.grab());
+        painter.end();
+        SaveScreenshot(shot, "end-menu.png");
+        menu.close();
+    });
+}
+
+} // namespace
+} // namespace norvane::test
+
+int main(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    norvane::NorvaneApp norvaneApp;
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
