@@ -32,7 +32,7 @@ bool IsIdentifying(const Relationship *r)
 bool HasOwnKey(const Entity &e)
 {
     for (const Attribute *a : e.Attributes()) {
-        if (a->isPrimaryKey)
+        if (a->IsPrimaryKey())
             return true;
     }
     return false;
@@ -268,10 +268,10 @@ void DiagramChecker::CheckRedundantForeignKeys()
             if (!qualifies || !other)
                 continue;
             for (const Attribute *key : other->Attributes()) {
-                if (!key->isPrimaryKey)
+                if (!key->IsPrimaryKey())
                     continue;
                 for (const Attribute *a : e->Attributes()) {
-                    if (a->name != key->name || a->dataType != key->dataType)
+                    if (a->name != key->name || a->DataTypeCode() != key->DataTypeCode())
                         continue;
                     AddConsistencyError(
                         107,

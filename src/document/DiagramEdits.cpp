@@ -354,7 +354,7 @@ void DiagramEdits::SetDataType(Attribute &attribute, DataType type)
     bool changed = Assign(attribute.dataType, static_cast<int32_t>(type));
     const auto empty = [&changed](std::string &size) { changed = Assign(size, {}) || changed; };
     const auto noElement = [&] { changed = Assign(attribute.elementType, 0) || changed; };
-    switch (DataTypeParameters(attribute.dataType)) {
+    switch (DataTypeParameters(attribute.DataTypeCode())) {
     case SizeParameters::None:
         empty(attribute.width);
         empty(attribute.length);

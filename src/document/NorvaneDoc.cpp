@@ -368,7 +368,7 @@ void NorvaneDoc::RenumberJustifications()
 {
     int32_t number = 0;
     for (DesignJustification *j : GetJustifications())
-        j->number = ++number;
+        j->SetNumber(++number);
     lastJustificationNumber = number;
     SetModifiedFlag(true);
 }
@@ -517,7 +517,7 @@ void NorvaneDoc::FinishLoad()
     for (const auto &item : objects_)
         item->ResolveReferences();
     for (const DesignJustification *j : GetJustifications())
-        lastJustificationNumber = std::max(lastJustificationNumber, j->number);
+        lastJustificationNumber = std::max(lastJustificationNumber, j->Number());
     entityCount = static_cast<int32_t>(GetEntities().size());
     relationshipCount = static_cast<int32_t>(GetRelationships().size());
     labelCount = static_cast<int32_t>(GetLabels().size());

@@ -24,6 +24,30 @@ Attribute::Attribute(DiagramObject *owner_)
         name = "Attribute" + std::to_string(number);
 }
 
+void Attribute::SetPrimaryKey(bool key)
+{
+    MarkModified();
+    isPrimaryKey = key;
+}
+
+void Attribute::SetAllowNull(bool allow)
+{
+    MarkModified();
+    allowNull = allow;
+}
+
+void Attribute::SetDataType(int32_t code)
+{
+    MarkModified();
+    dataType = code;
+}
+
+void Attribute::SetElementType(int32_t code)
+{
+    MarkModified();
+    elementType = code;
+}
+
 bool Attribute::IsRelationshipAttribute() const
 {
     return owner && owner->GetType() == ObjectType::Relationship;

@@ -35,13 +35,20 @@ public:
     // Changes only through the document's edits, which keep the owner's list in step.
     DiagramObject *Owner() const { return owner; }
 
-    bool isPrimaryKey = false;
-    bool allowNull = false;
-    int32_t dataType = 0;
+    // Each setter marks the document modified. A data type is kept as the code it was given,
+    // also one outside the table (a file may carry it).
+    bool IsPrimaryKey() const { return isPrimaryKey; }
+    bool AllowsNull() const { return allowNull; }
+    int32_t DataTypeCode() const { return dataType; }
+    int32_t ElementType() const { return elementType; }
+    void SetPrimaryKey(bool key);
+    void SetAllowNull(bool allow);
+    void SetDataType(int32_t code);
+    void SetElementType(int32_t code);
+
     std::string name;
     std::string length;
     std::string width;
-    int32_t elementType = 0;
     // Until the first drawing, an empty rectangle at the name's centre.
     Rect textRect;
     int32_t pendingOwnerId = -1;
@@ -55,6 +62,10 @@ private:
     friend class Relationship;
 
     DiagramObject *owner;
+    bool isPrimaryKey = false;
+    bool allowNull = false;
+    int32_t dataType = 0;
+    int32_t elementType = 0;
 
     int32_t OwnerId() const { return owner ? owner->Id() : -1; }
 };

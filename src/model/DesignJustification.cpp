@@ -27,6 +27,12 @@ DesignJustification::DesignJustification(ItemDocument *doc)
     text = "Design Justification" + GetNumberText();
 }
 
+void DesignJustification::SetNumber(int32_t n)
+{
+    MarkModified();
+    number = n;
+}
+
 void DesignJustification::Serialize(Archive &ar)
 {
     DiagramObject::Serialize(ar);

@@ -31,6 +31,9 @@ public:
     ObjectType GetType() const override { return ObjectType::DesignJustification; }
 
     std::string GetNumberText() const { return std::to_string(number); }
+    int32_t Number() const { return number; }
+    // Marks the document modified; numbers may repeat until the justifications are renumbered.
+    void SetNumber(int32_t n);
     Rect Circle() const
     {
         return {x - JustificationRadius,
@@ -39,10 +42,11 @@ public:
                 y + JustificationRadius};
     }
 
-    int32_t number;
-
 protected:
     bool MoveBy(int32_t dx, int32_t dy) override;
+
+private:
+    int32_t number;
 };
 
 // Numbers justifications made without a document; starts at 1.

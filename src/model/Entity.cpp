@@ -130,7 +130,7 @@ Entity::ListMetrics Entity::MeasureAttributeList(Surface &surface, const Drawing
     // A damaged file can list one attribute any number of times.
     int64_t sum = 0;
     for (const Attribute *a : attributes)
-        sum += a->isPrimaryKey ? m.keyHeight : m.normalHeight;
+        sum += a->IsPrimaryKey() ? m.keyHeight : m.normalHeight;
     m.sum = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, CoordinateLimit - 100));
     return m;
 }
@@ -161,14 +161,14 @@ void Entity::Draw(Surface &surface, const DrawingTools &tools)
         int64_t ty = y + 35;
         surface.SelectFont(tools.Font(2, printing));
         for (const Attribute *a : attributes) {
-            if (a->isPrimaryKey) {
+            if (a->IsPrimaryKey()) {
                 surface.TextOutClipped({x + 5, SaturateToInt32(ty)}, clip, a->name);
                 ty += m.keyHeight;
             }
         }
         surface.SelectFont(tools.Font(0, printing));
         for (const Attribute *a : attributes) {
-            if (!a->isPrimaryKey) {
+            if (!a->IsPrimaryKey()) {
                 surface.TextOutClipped({x + 5, SaturateToInt32(ty)}, clip, a->name);
                 ty += m.normalHeight;
             }

@@ -49,9 +49,9 @@ void AppendAttributes(ReportText &report,
     for (const Attribute *a : attributes) {
         report.AppendPlain(a->name);
         report.AppendPlain(" :");
-        if (a->isPrimaryKey)
+        if (a->IsPrimaryKey())
             report.AppendPlain(" [PK]");
-        if (a->allowNull)
+        if (a->AllowsNull())
             report.AppendPlain(" [ALLOW NULL]");
         report.AppendPlain(" ATTRIBUTE ");
         report.AppendPlain(DataTypeText(*a));
@@ -66,7 +66,7 @@ void AppendAttributes(ReportText &report,
             if (!owner)
                 continue;
             for (const Attribute *key : owner->Attributes()) {
-                if (!key->isPrimaryKey)
+                if (!key->IsPrimaryKey())
                     continue;
                 report.AppendPlain(key->name);
                 report.AppendPlain(" :");
@@ -178,7 +178,7 @@ void AppendFindings(ReportText &report,
 std::string DataTypeText(const Attribute &a)
 {
     std::string text = "Type:";
-    const int32_t code = a.dataType;
+    const int32_t code = a.DataTypeCode();
     if (code == static_cast<int32_t>(DataType::Numeric)
         || code == static_cast<int32_t>(DataType::Decimal)) {
         text += DataTypeName(code) + " Length=" + a.length + " Width=" + a.width;
@@ -186,7 +186,7 @@ std::string DataTypeText(const Attribute &a)
                && code <= static_cast<int32_t>(DataType::Blob)) {
         text += DataTypeName(code) + " Length=" + a.length;
     } else if (code == static_cast<int32_t>(DataType::Array)) {
-        text += "ARRAY " + DataTypeName(a.elementType) + "[" + a.length + "]";
+        text += "ARRAY " + DataTypeName(a.ElementType()) + "[" + a.length + "]";
     } else {
         text += DataTypeName(code);
     }

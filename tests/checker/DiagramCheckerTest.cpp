@@ -328,7 +328,7 @@ TEST_F(DiagramCheckerTest, ForeignKeyCopiedIntoTheManySide)
               Texts{"The 'CustNo' attribute in the 'Order' entity type is redundant with the "
                     "'Places' relationship. Because 'CustNo' is the primary key of 'Customer' it "
                     "should not be an attribute of 'Order'."});
-    copy->dataType = static_cast<int32_t>(DataType::SmallInt);
+    copy->SetDataType(static_cast<int32_t>(DataType::SmallInt));
     EXPECT_TRUE(Findings(107).empty());
 }
 

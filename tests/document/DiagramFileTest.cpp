@@ -321,7 +321,7 @@ TEST_F(DiagramFileTest, PositionsAndSizesLoadWithinTheCoordinateLimit)
         const DesignJustification *j = doc->FindJustification(5);
         EXPECT_EQ(j->x, w);
         EXPECT_EQ(j->y, w);
-        EXPECT_EQ(j->number, v); // a number, not a position
+        EXPECT_EQ(j->Number(), v); // a number, not a position
         // What loaded stores and loads again unchanged.
         const std::string stored = StoreDiagram(*doc);
         EXPECT_EQ(StoreDiagram(*Load(stored)), stored);

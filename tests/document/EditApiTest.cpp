@@ -386,11 +386,11 @@ TEST_F(EditApiBehaviour, AChangedDataTypeEmptiesTheSizesItDoesNotUse)
     for (const Case &c : cases) {
         d.studentName->width = "9";
         d.studentName->length = "40";
-        d.studentName->elementType = 5;
+        d.studentName->SetElementType(5);
         edits.SetDataType(*d.studentName, c.type);
         EXPECT_EQ(d.studentName->width, c.width) << DataTypeName(static_cast<int32_t>(c.type));
         EXPECT_EQ(d.studentName->length, c.length) << DataTypeName(static_cast<int32_t>(c.type));
-        EXPECT_EQ(d.studentName->elementType, c.elementType)
+        EXPECT_EQ(d.studentName->ElementType(), c.elementType)
             << DataTypeName(static_cast<int32_t>(c.type));
     }
 }

@@ -115,7 +115,7 @@ TEST_F(NorvaneDocTest, DeletingTheLastJustificationDropsTheLabelUntilItIsEnsured
     const Label *label = doc.FindLabel(doc.JustificationLabelId());
     EXPECT_EQ(label->x, 160);
     EXPECT_EQ(label->y, 120);
-    EXPECT_EQ(label->text, std::to_string(again->number) + "\tDesign Justification3\r\n");
+    EXPECT_EQ(label->text, std::to_string(again->Number()) + "\tDesign Justification3\r\n");
 }
 
 TEST_F(NorvaneDocTest, DeletingAnEntityTakesItsAttributesAndEmptiesRelationshipEnds)

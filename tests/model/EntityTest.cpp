@@ -21,7 +21,7 @@ protected:
         for (auto [name, key] : {std::pair{"name", false}, std::pair{"id", true}}) {
             auto *a = doc.Add(std::make_unique<Attribute>(e));
             a->name = name;
-            a->isPrimaryKey = key;
+            a->SetPrimaryKey(key);
             DiagramEdits(doc).SetAttributeOwner(*a, *e);
         }
         return e;

@@ -152,10 +152,10 @@ TEST_F(LabelTest, JustificationNumbering)
     for (int i = 0; i < 4; ++i)
         doc.NextJustificationNumber();
     DesignJustification inDocument(&doc);
-    EXPECT_EQ(inDocument.number, 5);
+    EXPECT_EQ(inDocument.Number(), 5);
     EXPECT_EQ(inDocument.text, "Design Justification5");
     DesignJustification loose;
-    EXPECT_EQ(loose.number, 2); // the program-wide counter moved on for the first one too
+    EXPECT_EQ(loose.Number(), 2); // the program-wide counter moved on for the first one too
     EXPECT_EQ(loose.text, "Design Justification2");
 }
 
@@ -163,7 +163,7 @@ TEST_F(LabelTest, JustificationCircleGeometry)
 {
     DesignJustification j;
     j.x = j.y = 100;
-    j.number = 12;
+    j.SetNumber(12);
     Rect bounds{0, 0, 1, 1};
     j.ExtendBounds(bounds);
     EXPECT_EQ(bounds, (Rect{0, 0, 112, 112}));

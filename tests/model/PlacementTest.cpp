@@ -125,14 +125,14 @@ TEST_F(PlacementTest, JustificationNumbersStopAtTheLargest)
 {
     // A file may carry the largest number.
     NorvaneDoc stored;
-    stored.Add(std::make_unique<DesignJustification>(&stored))->number = INT32_MAX;
+    stored.Add(std::make_unique<DesignJustification>(&stored))->SetNumber(INT32_MAX);
     const auto doc = LoadDiagram(StoreDiagram(stored));
     ASSERT_EQ(doc->LastJustificationNumber(), INT32_MAX);
-    EXPECT_EQ(DesignJustification(doc.get()).number, INT32_MAX);
+    EXPECT_EQ(DesignJustification(doc.get()).Number(), INT32_MAX);
     EXPECT_EQ(doc->LastJustificationNumber(), INT32_MAX);
     const int32_t saved = NextJustificationNumber();
     NextJustificationNumber() = INT32_MAX;
-    EXPECT_EQ(DesignJustification().number, INT32_MAX);
+    EXPECT_EQ(DesignJustification().Number(), INT32_MAX);
     EXPECT_EQ(NextJustificationNumber(), INT32_MAX);
     NextJustificationNumber() = saved;
 }

@@ -45,9 +45,9 @@ protected:
         super->PlaceBar(77);
         sub2->selected = true;
         key = doc.Add(std::make_unique<Attribute>(super));
-        key->isPrimaryKey = true;
-        key->dataType = 25;
-        key->elementType = 9;
+        key->SetPrimaryKey(true);
+        key->SetDataType(25);
+        key->SetElementType(9);
         key->length = "12";
         DiagramEdits(doc).SetAttributeOwner(*key, *super);
         rel = doc.Add(std::make_unique<Relationship>(&doc));
@@ -58,7 +58,7 @@ protected:
         rel->SetFixed(1, true);
         rel->kind = 1;
         relAttr = doc.Add(std::make_unique<Attribute>(rel));
-        relAttr->allowNull = true;
+        relAttr->SetAllowNull(true);
         relAttr->width = "5";
         relAttr->selected = true;
         DiagramEdits(doc).SetAttributeOwner(*relAttr, *rel);
@@ -100,7 +100,7 @@ TEST_F(RecordsTest, JustificationClipboardRecordMatchesTheWorkedExample)
     j.x = 100;
     j.y = 50;
     j.text = "abc";
-    j.number = 3;
+    j.SetNumber(3);
     ClipboardStream stream(static_cast<size_t>(4 + j.GetClipboardSize()));
     stream.PutInt(4 + j.GetClipboardSize());
     j.WriteClipboard(stream);
@@ -173,10 +173,10 @@ TEST_F(RecordsTest, ClipboardRecordsReadBackIntoPendingReferences)
     Attribute a;
     a.ReadClipboard(in);
     EXPECT_EQ(a.pendingOwnerId, super->Id());
-    EXPECT_TRUE(a.isPrimaryKey);
-    EXPECT_FALSE(a.allowNull);
-    EXPECT_EQ(a.dataType, 25);
-    EXPECT_EQ(a.elementType, 9);
+    EXPECT_TRUE(a.IsPrimaryKey());
+    EXPECT_FALSE(a.AllowsNull());
+    EXPECT_EQ(a.DataTypeCode(), 25);
+    EXPECT_EQ(a.ElementType(), 9);
     EXPECT_EQ(a.length, "12");
     EXPECT_EQ(in.Offset(), out.Bytes().size());
 }

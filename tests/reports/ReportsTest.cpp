@@ -182,7 +182,7 @@ TEST_F(ReportsTest, DataTypeTexts)
         Attribute *a = b.AddAttribute(e, "a", false, c.type);
         a->length = c.length;
         a->width = c.width;
-        a->elementType = static_cast<int32_t>(c.element);
+        a->SetElementType(static_cast<int32_t>(c.element));
         EXPECT_EQ(DataTypeText(*a), c.text);
     }
 }
@@ -190,12 +190,12 @@ TEST_F(ReportsTest, DataTypeTexts)
 TEST_F(ReportsTest, SwitchesLeaveOutWholeSections)
 {
     Entity *order = b.AddEntity("Order");
-    b.AddAttribute(order, "OrderNo", true, DataType::Integer)->allowNull = true;
+    b.AddAttribute(order, "OrderNo", true, DataType::Integer)->SetAllowNull(true);
     b.AddRelationship("R", order, order);
     auto *j1 = doc.Add(std::make_unique<DesignJustification>(&doc));
     j1->text = "a";
     auto *j3 = doc.Add(std::make_unique<DesignJustification>(&doc));
-    j3->number = 3;
+    j3->SetNumber(3);
     j3->text = "b";
     auto *note = doc.Add(std::make_unique<Label>(&doc));
     note->text = "A note";

@@ -18,8 +18,8 @@ DiagramBuilder::AddAttribute(DiagramObject *owner, const std::string &name, bool
 {
     auto *a = doc_.Add(std::make_unique<Attribute>(owner));
     a->name = name;
-    a->isPrimaryKey = key;
-    a->dataType = static_cast<int32_t>(type);
+    a->SetPrimaryKey(key);
+    a->SetDataType(static_cast<int32_t>(type));
     DiagramEdits(doc_).SetAttributeOwner(*a, *owner);
     return a;
 }

@@ -48,7 +48,7 @@ SampleDiagram::SampleDiagram(NorvaneDoc &doc)
     studentId = b.AddAttribute(student, "StudentId", true, DataType::Integer);
     studentName = b.AddAttribute(student, "Name", false, DataType::Varchar);
     studentName->length = "40";
-    studentName->allowNull = true;
+    studentName->SetAllowNull(true);
     courseCode = b.AddAttribute(course, "Code", true, DataType::Char);
     courseCode->length = "6";
     sectionNo = b.AddAttribute(section, "Number", true, DataType::SmallInt);

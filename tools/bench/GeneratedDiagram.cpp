@@ -20,8 +20,8 @@ std::unique_ptr<NorvaneDoc> GenerateDiagram(int items)
         e->text = "Entity comment";
         for (int a = 0; a < 3; ++a) {
             auto *attribute = doc->Add(std::make_unique<Attribute>(e));
-            attribute->isPrimaryKey = a == 0;
-            attribute->dataType = 9;
+            attribute->SetPrimaryKey(a == 0);
+            attribute->SetDataType(9);
             attribute->length = "40";
             DiagramEdits(*doc).SetAttributeOwner(*attribute, *e);
         }
@@ -56,8 +56,8 @@ std::unique_ptr<NorvaneDoc> GenerateDesign(int entityCount, int relationshipCoun
         for (int a = 0; a < 3; ++a) {
             auto *attribute = doc->Add(std::make_unique<Attribute>(e));
             attribute->name = a == 0 ? "Id" + std::to_string(i) : names[a];
-            attribute->isPrimaryKey = a == 0;
-            attribute->dataType = 1;
+            attribute->SetPrimaryKey(a == 0);
+            attribute->SetDataType(1);
             DiagramEdits(*doc).SetAttributeOwner(*attribute, *e);
         }
         // Chains of five: each a subtype of the one before.
