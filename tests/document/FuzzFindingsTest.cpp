@@ -44,9 +44,13 @@ TEST_F(FuzzFindingsTest, EveryFindingLoadsSoundlyOrIsRejected)
             continue;
         }
         EXPECT_EQ(fuzz::LostRecords(bytes, *doc), "");
+        EXPECT_EQ(fuzz::OffThePlane(*doc), "");
         EXPECT_EQ(fuzz::BrokenReferences(*doc), "");
         EXPECT_EQ(fuzz::UnstableStore(*doc), "");
         EXPECT_EQ(fuzz::UseFaults(*doc), "");
+        EXPECT_EQ(fuzz::OffThePlane(*doc), "");
+        EXPECT_EQ(fuzz::UnstableStore(*doc), "");
+        EXPECT_EQ(fuzz::EditFaults(*doc), "");
         EXPECT_EQ(fuzz::UnstableStore(*doc), "");
         EXPECT_EQ(fuzz::DeletionFaults(*doc), "");
     }

@@ -3,10 +3,12 @@
 #include "MeasuringSurface.h"
 #include "checker/DiagramChecker.h"
 #include "document/DiagramDrawing.h"
+#include "document/DiagramEdits.h"
 #include "document/DiagramFile.h"
 #include "document/NorvaneDoc.h"
 #include "model/Archive.h"
 #include "model/Attribute.h"
+#include "model/ClipboardStream.h"
 #include "model/DesignJustification.h"
 #include "model/DrawingTools.h"
 #include "model/Entity.h"
@@ -259,6 +261,100 @@ std::string DeletionFaults(NorvaneDoc &doc)
     NorvaneDoc empty;
     if (StoreDiagram(doc) != StoreDiagram(empty))
         return "the emptied document does not store as an empty one";
+    return {};
+}
+
+std::string OffThePlane(const NorvaneDoc &doc)
+{
+    for (const auto &item : doc.Objects()) {
+        std::vector<int32_t> values{item->x, item->y};
+        switch (item->GetType()) {
+        case ObjectType::Entity: {
+            const auto &e = static_cast<const Entity &>(*item);
+            values.insert(values.end(), {e.height, e.BarY()});
+            break;
+        }
+        case ObjectType::Relationship: {
+            const auto &r = static_cast<const Relationship &>(*item);
+            for (const RelationshipEnd *end : {&r.End1(), &r.End2()})
+                values.insert(values.end(), {end->attachX, end->attachY});
+            break;
+        }
+        case ObjectType::Label: {
+            const auto &l = static_cast<const Label &>(*item);
+            values.insert(values.end(), {l.width, l.height});
+            break;
+        }
+        default:
+            break;
+        }
+        for (const int32_t v : values) {
+            if (v != ClampCoordinate(v))
+                return "item " + std::to_string(item->Id()) + " holds " + std::to_string(v)
+                       + ", beyond the coordinate limit";
+        }
+    }
+    return {};
+}
+
+std::string EditFaults(NorvaneDoc &doc)
+{
+    {
+        const CountersKept counters;
+        for (const auto &item : doc.Objects()) {
+            const std::string which = "item " + std::to_string(item->Id());
+            const auto size = static_cast<size_t>(item->GetClipboardSize());
+            ClipboardStream out(size);
+            try {
+                item->WriteClipboard(out);
+            } catch (const PayloadError &) {
+                return which + " writes more than the " + std::to_string(size)
+                       + " clipboard bytes it claims";
+            }
+            if (out.Offset() != size)
+                return which + " writes " + std::to_string(out.Offset()) + " clipboard bytes, "
+                       + std::to_string(size) + " claimed";
+            ClipboardStream in(out.Bytes());
+            auto copy = NewItem(in.GetInt());
+            if (!copy || copy->GetType() != item->GetType())
+                return which + " writes another type code on the clipboard";
+            try {
+                copy->ReadClipboard(in);
+            } catch (const PayloadError &) {
+                return which + " cannot read back its own clipboard record";
+            }
+            if (in.Offset() != size)
+                return which + " reads back " + std::to_string(in.Offset())
+                       + " bytes of its clipboard record of " + std::to_string(size);
+        }
+    }
+
+    const OptionsKept options;
+    AppOptions() = Options{};
+    DiagramEdits edits(doc);
+    doc.SelectAll(true);
+    edits.MoveSelected(INT32_MAX, INT32_MIN);
+    if (std::string fault = OffThePlane(doc); !fault.empty())
+        return "after moving everything to a corner: " + fault;
+    edits.MoveSelected(INT32_MIN, INT32_MAX);
+    edits.MoveSelected(-3, 7);
+    doc.SelectAll(false);
+    for (Label *label : doc.GetLabels()) {
+        for (int h = static_cast<int>(LabelHandle::Top);
+             h <= static_cast<int>(LabelHandle::BottomLeft);
+             ++h) {
+            edits.ResizeLabel(*label, static_cast<LabelHandle>(h), INT32_MIN, INT32_MAX);
+            edits.ResizeLabel(*label, static_cast<LabelHandle>(h), INT32_MAX, INT32_MIN);
+        }
+    }
+    for (Entity *entity : doc.GetEntities()) {
+        edits.MoveBar(*entity, INT32_MAX);
+        edits.MoveBar(*entity, INT32_MIN);
+    }
+    if (std::string fault = OffThePlane(doc); !fault.empty())
+        return "after moving and stretching: " + fault;
+    if (std::string fault = BrokenReferences(doc); !fault.empty())
+        return "after moving and stretching: " + fault;
     return {};
 }
 

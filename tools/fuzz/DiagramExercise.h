@@ -26,6 +26,16 @@ std::string UnstableStore(NorvaneDoc &doc);
 // sound throughout and the document ends up empty.
 std::string DeletionFaults(NorvaneDoc &doc);
 
+// Whether every position and size that storing would write lies within the coordinate limit,
+// so that what is stored loads back unchanged.
+std::string OffThePlane(const NorvaneDoc &doc);
+
+// Writes every item's clipboard record and reads it back, which must take exactly the size the
+// item claims; then moves everything, stretches every note and moves every hierarchy bar as far
+// as the edit operations let them go. Every position stays on the plane and every reference
+// sound.
+std::string EditFaults(NorvaneDoc &doc);
+
 // Runs everything that reads a diagram: the checker, the three reports, drawing (twice, as the
 // canvas does), the framing of a picture of the whole diagram, which must cover every item,
 // and for a diagram of ordinary size drawing once more as printing does.

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the diagram loader. Whatever loads must keep every record as an item,
-// hold sound references, store and load back to the same bytes, and survive deleting items one
-// by one and then everything.
+// keep to the coordinate limits, hold sound references, store and load back to the same bytes,
+// and survive copying, extreme moves and resizing, deleting items one by one and then
+// everything.
 #include "DiagramExercise.h"
 #include "document/DiagramFile.h"
 #include "document/NorvaneDoc.h"
@@ -37,7 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     Check(fuzz::LostRecords(bytes, *doc));
+    Check(fuzz::OffThePlane(*doc));
     Check(fuzz::BrokenReferences(*doc));
+    Check(fuzz::UnstableStore(*doc));
+    Check(fuzz::EditFaults(*doc));
     Check(fuzz::UnstableStore(*doc));
     Check(fuzz::DeletionFaults(*doc));
     return 0;

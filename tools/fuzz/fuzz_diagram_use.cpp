@@ -36,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     Check(fuzz::UseFaults(*doc));
+    Check(fuzz::OffThePlane(*doc));
     Check(fuzz::UnstableStore(*doc));
     return 0;
 }
