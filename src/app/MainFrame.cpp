@@ -240,6 +240,52 @@ void MainFrame::BindCommands()
         if (NorvaneView *view = ActiveView())
             view->SelectAll();
     });
+    const struct
+    {
+        CommandId id;
+        int32_t dx, dy;
+    } nudges[] = {{NudgeDown, 0, 1}, {NudgeLeft, -1, 0}, {NudgeUp, 0, -1}, {NudgeRight, 1, 0}};
+    for (const auto &nudge : nudges)
+        c.Bind(nudge.id, [this, nudge] { ActiveView()->Nudge(nudge.dx, nudge.dy); });
+
+    // The right-click menus act on what the last right click on the active canvas chose.
+    const auto chosen = [this](ContextTarget::Menu menu) {
+        return [this, menu] { return ActiveView()->ContextMenuChosen() == menu; };
+    };
+    c.Bind(
+        BringToFront,
+        [this] { ActiveView()->BringContextToFront(); },
+        chosen(ContextTarget::Menu::Item));
+    c.Bind(
+        SendToBack,
+        [this] { ActiveView()->SendContextToBack(); },
+        chosen(ContextTarget::Menu::Item));
+    const struct
+    {
+        CommandId id;
+        Cardinality cardinality;
+        Participation participation;
+    } presets[] = {{OneMandatory, Cardinality::One, Participation::Mandatory},
+                   {OneOptional, Cardinality::One, Participation::Optional},
+                   {ManyMandatory, Cardinality::Many, Participation::Mandatory},
+                   {ManyOptional, Cardinality::Many, Participation::Optional},
+                   {ClearCardPart, Cardinality::None, Participation::None}};
+    for (const auto &preset : presets) {
+        c.Bind(
+            preset.id,
+            [this, preset] {
+                ActiveView()->SetContextEndMarks(preset.cardinality, preset.participation);
+            },
+            chosen(ContextTarget::Menu::End));
+    }
+    c.Bind(
+        AutoPosition,
+        [this] { ActiveView()->ToggleContextAutoPosition(); },
+        chosen(ContextTarget::Menu::End));
+    c.BindChecked(AutoPosition, [this] {
+        const NorvaneView *view = ActiveView();
+        return view && view->ContextEndIsAutomatic();
+    });
 
     c.Bind(ToggleToolbar, [this] { toolBar_->setVisible(!toolBar_->isVisible()); });
     c.BindChecked(ToggleToolbar, [this] { return !toolBar_->isHidden(); });
@@ -294,6 +340,27 @@ void MainFrame::BuildMenus()
         documentMenus_ << build(layout);
     QMenu *window = documentMenus_[5];
     connect(window, &QMenu::aboutToShow, this, [this, window] { FillWindowList(window); });
+
+    const auto popup = [this](std::initializer_list<CommandId> items) {
+        auto *menu = new QMenu(this);
+        for (const CommandId id : items) {
+            if (id == separator)
+                menu->addSeparator();
+            else
+                menu->addAction(Action(id));
+        }
+        connect(menu, &QMenu::aboutToShow, this, &MainFrame::RefreshCommands);
+        return menu;
+    };
+    itemMenu_ = popup({BringToFront, SendToBack});
+    endMenu_ = popup({OneMandatory,
+                      OneOptional,
+                      ManyMandatory,
+                      ManyOptional,
+                      separator,
+                      ClearCardPart,
+                      separator,
+                      AutoPosition});
 }
 
 void MainFrame::FillWindowList(QMenu *menu)
@@ -371,6 +438,7 @@ void MainFrame::ActiveWindowChanged()
         disconnect(connection);
     historyConnections_.clear();
     if (ChildFrame *child = ActiveChild()) {
+        child->View().SetContextMenus(itemMenu_, endMenu_);
         QUndoStack *history = &child->Session().History();
         historyConnections_ << connect(
             history, &QUndoStack::indexChanged, this, &MainFrame::RefreshCommands);

@@ -71,6 +71,9 @@ private:
     QToolBar *toolBar_ = nullptr;
     QList<QMenu *> documentMenus_;
     QList<QMenu *> emptyMenus_;
+    // The right-click menus every canvas shares.
+    QMenu *itemMenu_ = nullptr;
+    QMenu *endMenu_ = nullptr;
     std::array<QAction *, RecentFileCount> recentFiles_{};
     QList<QAction *> windowList_;
     QList<QMetaObject::Connection> historyConnections_;

@@ -2,6 +2,8 @@
 #include "DiagramBuilder.h"
 #include "ModelFixture.h"
 #include "RecordingSurface.h"
+#include "app/ChildFrame.h"
+#include "app/MainFrame.h"
 #include "app/NorvaneApp.h"
 #include "document/DiagramDrawing.h"
 #include "document/NorvaneDoc.h"
@@ -224,7 +226,7 @@ TEST_F(CanvasGestureTest, EndMenuChoiceSetsTheEndAndUndoesInOneStep)
     EXPECT_FALSE(opened);
 }
 
-TEST_F(CanvasGestureTest, Screenshots)
+TEST_F(CanvasGestureTest, RubberBandAndNoteResizeAsShown)
 {
     // A rubber band mid-drag over the two entities.
     QTest::mousePress(Canvas(), Qt::LeftButton, {}, QPoint(20, 20));
@@ -254,16 +256,98 @@ TEST_F(CanvasGestureTest, Screenshots)
     MakeMenus();
     RightClick(EndPoint(1), [this](QMenu &menu) {
         EXPECT_TRUE(autoPosition->isChecked());
-        const QPixmap canvas = view.grab();
-        QPixmap shot(canvas.size());
-        shot.setDevicePixelRatio(canvas.devicePixelRatio());
-        QPainter painter(&shot);
-        painter.drawPixmap(0, 0, canvas);
-        painter.drawPixmap(view.mapFromGlobal(menu.pos()), menu.grab());
-        painter.end();
-        SaveScreenshot(shot, "end-menu.png");
         menu.close();
     });
+}
+
+// The menus and keys as the main window wires them through its command table.
+class MainFrameCanvasTest : public ModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        frame.resize(700, 520);
+        child = frame.NewDocument();
+        NorvaneDoc &doc = child->Session().Doc();
+        DiagramBuilder build(doc);
+        Entity *a = build.AddEntity("Alpha");
+        a->x = 40;
+        a->y = 40;
+        Entity *b = build.AddEntity("Beta");
+        b->x = 300;
+        b->y = 60;
+        Relationship *r = build.AddRelationship("links", a, b);
+        r->x = 200;
+        r->y = 200;
+        idR = r->Id();
+        idA = a->Id();
+        frame.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        NorvaneView &view = child->View();
+        const int before = view.PresentedFrames();
+        view.RequestSettledRepaint();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view.PresentedFrames() > before; }));
+    }
+
+    Relationship &R() const { return *child->Session().Doc().FindRelationship(idR); }
+
+    MainFrame frame;
+    ChildFrame *child = nullptr;
+    int32_t idR = -1;
+    int32_t idA = -1;
+};
+
+TEST_F(MainFrameCanvasTest, EndMenuFromTheCommandTableIsOneUndoStep)
+{
+    const RelationshipEnd &end = R().End2();
+    const QPoint onEnd = end.side == static_cast<int32_t>(AttachSide::Left)
+                             ? QPoint(end.attachX + 7, end.attachY)
+                             : QPoint(end.attachX, end.attachY);
+    ASSERT_EQ(end.side, static_cast<int32_t>(AttachSide::Left));
+    QWidget *canvas = child->View().viewport();
+    bool shown = false;
+    QTimer::singleShot(50, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        shown = true;
+        EXPECT_TRUE(frame.Action(CommandId::AutoPosition)->isChecked());
+        EXPECT_TRUE(frame.Action(CommandId::ManyOptional)->isEnabled());
+        EXPECT_FALSE(frame.Action(CommandId::BringToFront)->isEnabled());
+        const QPixmap window = frame.grab();
+        QPixmap shot(window.size());
+        shot.setDevicePixelRatio(window.devicePixelRatio());
+        QPainter painter(&shot);
+        painter.drawPixmap(0, 0, window);
+        painter.drawPixmap(frame.mapFromGlobal(menu->pos()), menu->grab());
+        painter.end();
+        SaveScreenshot(shot, "end-menu.png");
+        menu->close();
+        frame.Action(CommandId::ManyOptional)->trigger();
+    });
+    QTest::mouseClick(canvas, Qt::RightButton, {}, onEnd);
+    QTest::qWait(100);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(R().End2().cardinality, static_cast<int32_t>(Cardinality::Many));
+    EXPECT_EQ(R().End2().participation, static_cast<int32_t>(Participation::Optional));
+    EXPECT_TRUE(child->Session().IsModified());
+    EXPECT_EQ(child->Session().History().count(), 1);
+    frame.Action(CommandId::Undo)->trigger();
+    EXPECT_EQ(R().End2().cardinality, 0);
+    EXPECT_FALSE(child->Session().IsModified());
+}
+
+TEST_F(MainFrameCanvasTest, ArrowKeyNudgesOnceThroughTheCommandTable)
+{
+    NorvaneView &view = child->View();
+    child->Session().Doc().SelectAll(true);
+    view.setFocus();
+    frame.RefreshCommands();
+    QTest::keyClick(&view, Qt::Key_Down);
+    const Entity *a = child->Session().Doc().FindEntity(idA);
+    EXPECT_EQ(a->y, 41);
+    EXPECT_EQ(child->Session().History().count(), 1);
 }
 
 } // namespace
