@@ -364,6 +364,12 @@ void Entity::SetSupertype(bool flag)
         barY = ClampCoordinate(int64_t{y} + height + 15);
 }
 
+void Entity::SetKind(EntityKind k)
+{
+    MarkModified();
+    kind = static_cast<int32_t>(k);
+}
+
 void Entity::SetDisjoint(bool flag)
 {
     MarkModified();

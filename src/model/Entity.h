@@ -66,6 +66,8 @@ public:
 
     Rect Box() const { return {x, y, x + EntityWidth, y + height}; }
     EntityKind Kind() const { return static_cast<EntityKind>(kind); }
+    // Marks the document modified.
+    void SetKind(EntityKind k);
 
     // The links to other items change only through the document's edits, which keep both sides
     // of each in step.
@@ -74,7 +76,6 @@ public:
     const std::vector<Entity *> &Subtypes() const { return subtypes; }
     const std::vector<Relationship *> &Relationships() const { return relationships; }
 
-    int32_t kind = static_cast<int32_t>(EntityKind::Regular);
     std::string name;
     int32_t barLeft = 0;
     int32_t barRight = 0;
@@ -94,6 +95,8 @@ private:
     std::vector<Entity *> supertypes;
     std::vector<Entity *> subtypes;
     std::vector<Relationship *> relationships;
+    // As stored: a file may carry a value that is neither kind.
+    int32_t kind = static_cast<int32_t>(EntityKind::Regular);
     bool isSupertype = false;
     bool isDisjoint = false;
     bool isComplete = false;

@@ -362,6 +362,12 @@ void Relationship::DragEnd(Point p)
     PlaceEnd(end, FindAttachPoint(p, *end.entity));
 }
 
+void Relationship::SetKind(RelationshipKind k)
+{
+    MarkModified();
+    kind = static_cast<int32_t>(k);
+}
+
 void Relationship::SetCardinality(int which, Cardinality cardinality)
 {
     if (which != 1 && which != 2)

@@ -59,9 +59,10 @@ public:
     const RelationshipEnd &End2() const { return end2; }
     const std::vector<Attribute *> &Attributes() const { return attributes; }
     RelationshipKind Kind() const { return static_cast<RelationshipKind>(kind); }
+    // Marks the document modified.
+    void SetKind(RelationshipKind k);
 
     std::string name;
-    int32_t kind = static_cast<int32_t>(RelationshipKind::Regular);
     // Until the first drawing, an empty rectangle at the name's centre.
     Rect textRect;
     int32_t grabbedEnd = 0;
@@ -82,6 +83,8 @@ private:
     RelationshipEnd end1;
     RelationshipEnd end2;
     std::vector<Attribute *> attributes;
+    // As stored: a file may carry a value that is neither kind.
+    int32_t kind = static_cast<int32_t>(RelationshipKind::Regular);
 
     void SetEnd(RelationshipEnd &end, Entity *e);
     void DrawEnd(Surface &surface, const DrawingTools &tools, RelationshipEnd &end, bool dashed);

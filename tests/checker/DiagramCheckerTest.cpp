@@ -291,7 +291,7 @@ TEST_F(DiagramCheckerTest, WeakEntityNeedsAnIdentifyingRelationshipWithOneOneOwn
     EXPECT_EQ(Findings(104),
               Texts{"Entity 'Item' cannot be a weak entity without at least one identifying "
                     "relationship."});
-    r->kind = static_cast<int32_t>(RelationshipKind::Identifying);
+    r->SetKind(RelationshipKind::Identifying);
     const std::string near
         = "The cardinality of the 'R' relationship near 'Order' should be (1, 1).";
     struct Case

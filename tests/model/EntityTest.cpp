@@ -90,7 +90,7 @@ TEST_F(EntityTest, WeakCornersFollowTheMeasuredHeight)
         AppOptions().ShowAttributes = c.showAttributes;
         RecordingSurface s;
         Entity *e = MakeStudent();
-        e->kind = static_cast<int32_t>(EntityKind::Weak);
+        e->SetKind(EntityKind::Weak);
         e->Draw(s, tools);
         EXPECT_EQ(s.Segments(), c.strokes);
     }

@@ -56,7 +56,7 @@ protected:
         rel->SetParticipation(1, Participation::Optional);
         rel->SetAttachPoint(1, {10, 20}, AttachSide::Bottom);
         rel->SetFixed(1, true);
-        rel->kind = 1;
+        rel->SetKind(RelationshipKind::Identifying);
         relAttr = doc.Add(std::make_unique<Attribute>(rel));
         relAttr->SetAllowNull(true);
         relAttr->width = "5";
@@ -117,7 +117,7 @@ TEST_F(RecordsTest, EntityFileRecordLayout)
     e.SetSupertype(true);
     e.PlaceBar(0);
     e.SetDisjoint(true);
-    e.kind = 0;
+    e.SetKind(EntityKind::Weak);
     Archive ar;
     e.Serialize(ar);
     EXPECT_EQ(Hex(ar.Bytes()),
@@ -166,7 +166,7 @@ TEST_F(RecordsTest, ClipboardRecordsReadBackIntoPendingReferences)
     EXPECT_EQ(r.End1().participation, 2);
     EXPECT_EQ(r.End1().side, 3);
     EXPECT_TRUE(r.End1().fixed);
-    EXPECT_EQ(r.kind, 1);
+    EXPECT_EQ(r.Kind(), RelationshipKind::Identifying);
     EXPECT_EQ(r.pendingAttributeIds, std::vector<int32_t>{relAttr->Id()}); // selected ones only
 
     ASSERT_EQ(in.GetInt(), 4);

@@ -267,13 +267,13 @@ TEST_F(RelationshipTest, ConnectorsUseTheKindsPenAndDashWhilePrinting)
     EXPECT_EQ(r.End1().side, static_cast<int32_t>(AttachSide::Right));
     EXPECT_EQ(r.End2().attachX, 285);
 
-    r.kind = static_cast<int32_t>(RelationshipKind::Identifying);
+    r.SetKind(RelationshipKind::Identifying);
     RecordingSurface identifying;
     r.DrawConnectors(identifying, tools);
     EXPECT_EQ(identifying.Calls({"Pen"}), Calls{});
     EXPECT_EQ(identifying.Segments().front(), "150,20-105,20");
 
-    r.kind = static_cast<int32_t>(RelationshipKind::Regular);
+    r.SetKind(RelationshipKind::Regular);
     AppOptions().PrintingFlag = true;
     RecordingSurface printing;
     r.DrawConnectors(printing, tools);

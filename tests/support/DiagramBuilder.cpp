@@ -9,7 +9,7 @@ Entity *DiagramBuilder::AddEntity(const std::string &name, EntityKind kind)
 {
     auto *e = doc_.Add(std::make_unique<Entity>(&doc_));
     e->name = name;
-    e->kind = static_cast<int32_t>(kind);
+    e->SetKind(kind);
     return e;
 }
 
@@ -31,7 +31,7 @@ Relationship *DiagramBuilder::AddRelationship(const std::string &name,
 {
     auto *r = doc_.Add(std::make_unique<Relationship>(&doc_));
     r->name = name;
-    r->kind = static_cast<int32_t>(kind);
+    r->SetKind(kind);
     r->SetEnd1(end1);
     r->SetEnd2(end2);
     return r;

@@ -41,7 +41,7 @@ SampleDiagram::SampleDiagram(NorvaneDoc &doc)
     student->text = "Someone enrolled";
     course = AddEntity(b, "Course", 420, 300);
     section = AddEntity(b, "Section", 420, 480);
-    section->kind = static_cast<int32_t>(EntityKind::Weak);
+    section->SetKind(EntityKind::Weak);
     person = AddEntity(b, "Person", 90, 60);
     teacher = AddEntity(b, "Teacher", 20, 300);
 
@@ -70,7 +70,7 @@ SampleDiagram::SampleDiagram(NorvaneDoc &doc)
     grade->y = enrols->y - 40;
 
     offers = AddRelationship(b, "Offers", course, section);
-    offers->kind = static_cast<int32_t>(RelationshipKind::Identifying);
+    offers->SetKind(RelationshipKind::Identifying);
     edits.SetEndMarks(*offers, 1, Cardinality::One, Participation::Mandatory);
     edits.SetEndMarks(*offers, 2, Cardinality::Many, Participation::Mandatory);
     offers->SetAttachPoint(2, {465, 465}, AttachSide::Top);

@@ -51,7 +51,7 @@ std::unique_ptr<NorvaneDoc> GenerateDesign(int entityCount, int relationshipCoun
         auto *e = doc->Add(std::make_unique<Entity>(doc.get()));
         e->name = "E" + std::to_string(i);
         if (i % 10 == 9)
-            e->kind = static_cast<int32_t>(EntityKind::Weak);
+            e->SetKind(EntityKind::Weak);
         const char *names[] = {"Id", "Name", "ParentId"};
         for (int a = 0; a < 3; ++a) {
             auto *attribute = doc->Add(std::make_unique<Attribute>(e));
@@ -81,8 +81,7 @@ std::unique_ptr<NorvaneDoc> GenerateDesign(int entityCount, int relationshipCoun
         r->SetParticipation(1, static_cast<Participation>(next() % 3));
         r->SetCardinality(2, static_cast<Cardinality>(next() % 3));
         r->SetParticipation(2, static_cast<Participation>(next() % 3));
-        r->kind = static_cast<int32_t>(next() % 4 == 0 ? RelationshipKind::Identifying
-                                                       : RelationshipKind::Regular);
+        r->SetKind(next() % 4 == 0 ? RelationshipKind::Identifying : RelationshipKind::Regular);
     }
     return doc;
 }
