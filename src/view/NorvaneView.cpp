@@ -167,10 +167,11 @@ Point NorvaneView::DiagramPoint(QPointF viewportPoint) const
 
 void NorvaneView::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || stepOpen_) {
-        event->accept();
+    event->accept();
+    if (event->button() != Qt::LeftButton)
         return;
-    }
+    // A release that went elsewhere (a window that took the pointer) still ends its gesture.
+    EndGesture();
     // Qt keeps delivering the pointer to this view until the button is released, wherever it
     // goes: a drag always ends, and always in this step.
     session_.BeginStep(QStringLiteral("Move"));
@@ -178,33 +179,36 @@ void NorvaneView::mousePressEvent(QMouseEvent *event)
     selectTool_.Press(DiagramPoint(event->position()),
                       event->modifiers().testFlag(Qt::ControlModifier));
     RequestRepaint();
-    event->accept();
 }
 
 void NorvaneView::mouseMoveEvent(QMouseEvent *event)
 {
+    event->accept();
     const Point p = DiagramPoint(event->position());
     if (selectTool_.InGesture() && event->buttons().testFlag(Qt::LeftButton)) {
         if (selectTool_.Drag(p))
             RequestRepaint();
-    } else {
-        if (selectTool_.Hover(p))
-            RequestRepaint();
-        // The shapes are listed in the same order in both places.
-        viewport()->setCursor(
-            tools_.Cursor(static_cast<CanvasTools::CursorShape>(selectTool_.Cursor())));
+        return;
     }
-    event->accept();
+    EndGesture();
+    if (selectTool_.Hover(p))
+        RequestRepaint();
+    // The shapes are listed in the same order in both places.
+    viewport()->setCursor(
+        tools_.Cursor(static_cast<CanvasTools::CursorShape>(selectTool_.Cursor())));
 }
 
 void NorvaneView::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::RightButton) {
+    event->accept();
+    if (event->button() == Qt::RightButton && !selectTool_.InGesture())
         ShowContextMenu(event);
-        return;
-    }
-    if (event->button() != Qt::LeftButton)
-        return;
+    else if (event->button() == Qt::LeftButton)
+        EndGesture();
+}
+
+void NorvaneView::EndGesture()
+{
     const bool repaint = selectTool_.Release();
     if (stepOpen_) {
         stepOpen_ = false;
@@ -212,7 +216,6 @@ void NorvaneView::mouseReleaseEvent(QMouseEvent *event)
     }
     if (repaint)
         RequestRepaint();
-    event->accept();
 }
 
 void NorvaneView::mouseDoubleClickEvent(QMouseEvent *event)
@@ -267,7 +270,6 @@ void NorvaneView::ShowContextMenu(QMouseEvent *event)
     case ContextTarget::Menu::None:
         break;
     }
-    event->accept();
     if (!menu)
         return;
     viewport()->setCursor(tools_.Cursor(CanvasTools::CursorShape::Arrow));

@@ -87,6 +87,8 @@ private:
     void UpdateScrollOffsets();
     QImage Render() const;
     void ShowContextMenu(QMouseEvent *event);
+    // Ends the left-button gesture, if one runs, and closes its undo step.
+    void EndGesture();
     void ContextEdit(const QString &name, bool (ContextTarget::*command)());
 
     DocumentSession &session_;

@@ -183,6 +183,44 @@ TEST_F(CanvasGestureTest, ADragReleasedOutsideTheViewEndsThere)
     EXPECT_EQ(Point(A().x, A().y), Point(-20, -20));
 }
 
+TEST_F(CanvasGestureTest, AReleaseThatNeverArrivesStillEndsTheDragAndItsStep)
+{
+    MakeMenus();
+    const QPoint onA = At(A().GetCenter());
+    QTest::mousePress(Canvas(), Qt::LeftButton, {}, onA);
+    QTest::mouseMove(Canvas(), onA + QPoint(10, 10));
+    // A right click in the middle of the drag opens no menu that could swallow the release.
+    bool opened = false;
+    QTimer::singleShot(50, [&] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            opened = true;
+            popup->close();
+        }
+    });
+    QTest::mouseClick(Canvas(), Qt::RightButton, {}, onA + QPoint(10, 10));
+    QTest::qWait(100);
+    EXPECT_FALSE(opened);
+    // The release went to another window; the next move comes with no button held.
+    QMouseEvent move(QEvent::MouseMove,
+                     QPointF(onA + QPoint(30, 30)),
+                     QPointF(Canvas()->mapToGlobal(onA + QPoint(30, 30))),
+                     Qt::NoButton,
+                     Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(Canvas(), &move);
+    EXPECT_EQ(Point(A().x, A().y), Point(50, 50));
+    EXPECT_EQ(session.History().count(), 1);
+
+    // The next drag is a gesture of its own.
+    const QPoint onB = At(B().GetCenter());
+    QTest::mousePress(Canvas(), Qt::LeftButton, {}, onB);
+    QTest::mouseMove(Canvas(), onB + QPoint(5, 0));
+    QTest::mouseRelease(Canvas(), Qt::LeftButton, {}, onB + QPoint(5, 0));
+    EXPECT_EQ(Point(B().x, B().y), Point(305, 60));
+    EXPECT_EQ(Point(A().x, A().y), Point(50, 50));
+    EXPECT_EQ(session.History().count(), 2);
+}
+
 TEST_F(CanvasGestureTest, ArrowKeysNudgeTheSelectionInsteadOfScrolling)
 {
     view.ScrollTo(Qt::Vertical, 0);

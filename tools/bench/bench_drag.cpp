@@ -21,6 +21,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -29,7 +30,8 @@ namespace {
 
 using namespace norvane;
 
-constexpr int Steps = 400;
+// Fewer with an argument, for profiling.
+int Steps = 400;
 const QSize CanvasSize(1600, 1200);
 
 struct Figures
@@ -195,6 +197,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     NorvaneApp norvaneApp;
+    if (argc > 1)
+        Steps = std::max(2, std::atoi(argv[1]));
     std::printf("%d steps per run, canvas %dx%d\n", Steps, CanvasSize.width(), CanvasSize.height());
     // A full canvas: 20 by 15 boxes with four attributes each.
     Run("(a) 300 entities x4 attributes, 400 rel.", Diagram(300, 400, 20, QSize(80, 80)), true);
