@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -219,6 +220,22 @@ TEST_F(CanvasGestureTest, AReleaseThatNeverArrivesStillEndsTheDragAndItsStep)
     EXPECT_EQ(Point(B().x, B().y), Point(305, 60));
     EXPECT_EQ(Point(A().x, A().y), Point(50, 50));
     EXPECT_EQ(session.History().count(), 2);
+}
+
+TEST_F(CanvasGestureTest, DoubleClickAsksForTheEditorOfTheItemUnderThePointer)
+{
+    QSignalSpy asked(&view, &NorvaneView::editorRequested);
+    // A double click comes after the click of its first press.
+    const auto doubleClick = [this](QPoint p) {
+        QTest::mouseClick(Canvas(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(Canvas(), Qt::LeftButton, {}, p);
+    };
+    doubleClick(At(B().GetCenter()));
+    EXPECT_TRUE(B().selected);
+    doubleClick(QPoint(480, 20));
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked.front().front().toInt(), idB);
+    EXPECT_EQ(session.History().count(), 0);
 }
 
 TEST_F(CanvasGestureTest, ArrowKeysNudgeTheSelectionInsteadOfScrolling)
