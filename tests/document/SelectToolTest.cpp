@@ -1,5 +1,6 @@
 #include "document/SelectTool.h"
 #include "DiagramBuilder.h"
+#include "EndNotation.h"
 #include "ModelFixture.h"
 #include "RecordingSurface.h"
 #include "document/ContextTarget.h"
@@ -58,20 +59,7 @@ struct World
     }
 
     // A point on the end notation of relationship end `which`.
-    Point EndPoint(int which) const
-    {
-        const RelationshipEnd &end = std::as_const(*r).End(which);
-        switch (static_cast<AttachSide>(end.side)) {
-        case AttachSide::Left:
-            return {end.attachX + 7, end.attachY};
-        case AttachSide::Top:
-            return {end.attachX, end.attachY + 7};
-        case AttachSide::Right:
-            return {end.attachX - 7, end.attachY};
-        default:
-            return {end.attachX, end.attachY - 7};
-        }
-    }
+    Point EndPoint(int which) const { return EndNotationPoint(*r, which); }
     Point BarPoint() const { return {(super->barLeft + super->barRight) / 2, super->BarY()}; }
 
     std::vector<const DiagramObject *> Selection() const

@@ -1,5 +1,6 @@
 // The canvas driven by real mouse and key events, as a user drives it.
 #include "DiagramBuilder.h"
+#include "EndNotation.h"
 #include "ModelFixture.h"
 #include "RecordingSurface.h"
 #include "app/ChildFrame.h"
@@ -78,20 +79,10 @@ protected:
     Entity &B() { return *doc.FindEntity(idB); }
     Relationship &R() { return *doc.FindRelationship(idR); }
 
-    // A point on the end notation of the relationship's end `which`.
-    QPoint EndPoint(int which)
+    QPoint EndPoint(int which) const
     {
-        const RelationshipEnd &end = std::as_const(R()).End(which);
-        switch (static_cast<AttachSide>(end.side)) {
-        case AttachSide::Left:
-            return {end.attachX + 7, end.attachY};
-        case AttachSide::Top:
-            return {end.attachX, end.attachY + 7};
-        case AttachSide::Right:
-            return {end.attachX - 7, end.attachY};
-        default:
-            return {end.attachX, end.attachY - 7};
-        }
+        const Point p = EndNotationPoint(*doc.FindRelationship(idR), which);
+        return {p.x, p.y};
     }
 
     // Right-clicks at p and, once the menu shows, runs `choose` on it.
@@ -355,11 +346,8 @@ protected:
 
 TEST_F(MainFrameCanvasTest, EndMenuFromTheCommandTableIsOneUndoStep)
 {
-    const RelationshipEnd &end = R().End2();
-    const QPoint onEnd = end.side == static_cast<int32_t>(AttachSide::Left)
-                             ? QPoint(end.attachX + 7, end.attachY)
-                             : QPoint(end.attachX, end.attachY);
-    ASSERT_EQ(end.side, static_cast<int32_t>(AttachSide::Left));
+    const Point end = EndNotationPoint(R(), 2);
+    const QPoint onEnd(end.x, end.y);
     QWidget *canvas = child->View().viewport();
     bool shown = false;
     QTimer::singleShot(50, [&] {
