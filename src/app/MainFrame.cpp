@@ -229,11 +229,11 @@ void MainFrame::BindCommands()
 
     c.Bind(
         Undo,
-        [this] { ActiveChild()->Session().History().undo(); },
+        [this] { ActiveChild()->Session().Undo(); },
         [this] { return ActiveChild()->Session().History().canUndo(); });
     c.Bind(
         Redo,
-        [this] { ActiveChild()->Session().History().redo(); },
+        [this] { ActiveChild()->Session().Redo(); },
         [this] { return ActiveChild()->Session().History().canRedo(); });
     c.Bind(Delete, [this] { ActiveView()->DeleteSelection(); });
     c.Bind(SelectAll, [this] {

@@ -98,6 +98,18 @@ bool DocumentSession::EndStep()
     return true;
 }
 
+void DocumentSession::Undo()
+{
+    if (!InStep())
+        history_->undo();
+}
+
+void DocumentSession::Redo()
+{
+    if (!InStep())
+        history_->redo();
+}
+
 void DocumentSession::HistoryFailed()
 {
     // The diagram no longer matches its history (changed outside a step): the history can only

@@ -52,6 +52,12 @@ public:
     }
     void BeginStep(const QString &name);
     bool EndStep();
+    bool InStep() const { return stepDepth_ > 0; }
+
+    // Not while a step is open (a key pressed in the middle of a drag): the step would then
+    // record the undo as part of itself.
+    void Undo();
+    void Redo();
 
     // Call after anything that may have marked the diagram modified outside a step.
     void SyncModified();

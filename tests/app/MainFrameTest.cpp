@@ -3,11 +3,11 @@
 #include "SampleDiagram.h"
 #include "app/ChildFrame.h"
 #include "app/CommandSet.h"
-#include "view/DocumentSession.h"
 #include "document/DiagramFile.h"
 #include "document/NorvaneDoc.h"
 #include "model/Entity.h"
 #include "model/Options.h"
+#include "view/DocumentSession.h"
 #include "view/NorvaneView.h"
 
 #include <QAction>
@@ -222,11 +222,15 @@ TEST_F(MainFrameTest, TitlesNameTheDocumentOnceAndShowChanges)
     EXPECT_TRUE(frame.isWindowModified());
 
     const QString path = dir.filePath(QStringLiteral("renamed.erd"));
-    OnModal<QFileDialog>([&path](QFileDialog *dialog) {
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
+    OnModal<QFileDialog>([&dir](QFileDialog *dialog) {
+        dialog->setDirectory(dir.path());
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QStringLiteral("renamed"));
+        QTest::keyClick(edit, Qt::Key_Return);
     });
     ASSERT_TRUE(child->SaveAs());
+    EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Norvane - [renamed.erd[*]]"));
     EXPECT_FALSE(frame.isWindowModified());
     EXPECT_FALSE(child->windowIcon().isNull());
@@ -364,6 +368,25 @@ TEST_F(MainFrameTest, DeleteUndoAndRedoThroughMenuAndKeysWithTheModifiedMark)
     EXPECT_EQ(StoreDiagram(child->Doc()), deleted);
     EXPECT_TRUE(child->isWindowModified());
     EXPECT_TRUE(frame.isWindowModified());
+}
+
+TEST_F(MainFrameTest, UndoWaitsWhileAStepIsOpen)
+{
+    AppOptions().SafeDelete = false;
+    MainFrame frame;
+    ChildFrame *child = frame.NewDocument();
+    SampleDiagram d(child->Doc());
+    child->Session().Saved(QString());
+    d.course->selected = true;
+    frame.Action(Delete)->trigger();
+    const std::string deleted = StoreDiagram(child->Doc());
+    // As in the middle of a drag.
+    child->Session().BeginStep(QStringLiteral("Move"));
+    frame.Action(Undo)->trigger();
+    EXPECT_EQ(StoreDiagram(child->Doc()), deleted);
+    EXPECT_FALSE(child->Session().EndStep());
+    frame.Action(Undo)->trigger();
+    EXPECT_NE(child->Doc().FindEntityByName("Course"), nullptr);
 }
 
 TEST_F(MainFrameTest, ASelectionOnlyChangeIsNoStep)
