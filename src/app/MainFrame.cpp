@@ -446,6 +446,13 @@ void MainFrame::ActiveWindowChanged()
             history, &QUndoStack::cleanChanged, this, &MainFrame::RefreshCommands);
     }
     ShowMenusFor(ActiveChild() != nullptr);
+    // The title shows the active document's modified mark; the document window only passes it
+    // on when its own mark changes, and a closing window puts back the mark the frame had
+    // before it, after this runs.
+    QMetaObject::invokeMethod(
+        this,
+        [this] { setWindowModified(ActiveChild() && ActiveChild()->isWindowModified()); },
+        Qt::QueuedConnection);
     RefreshCommands();
 }
 
@@ -537,10 +544,12 @@ ChildFrame *MainFrame::OpenFile(const QString &path, bool fromRecentList)
 
 void MainFrame::ChooseAndOpen()
 {
-    const QString path
-        = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), QString(), fileFilter);
-    if (!path.isEmpty())
-        OpenFile(path);
+    QFileDialog dialog(this, QStringLiteral("Open"), QString(), fileFilter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // A name typed without its suffix finds the diagram file, as saving adds it.
+    dialog.setDefaultSuffix(QStringLiteral("erd"));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        OpenFile(dialog.selectedFiles().constFirst());
 }
 
 void MainFrame::CloseActive()

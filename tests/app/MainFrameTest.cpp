@@ -237,6 +237,60 @@ TEST_F(MainFrameTest, TitlesNameTheDocumentOnceAndShowChanges)
     EXPECT_EQ(child->windowIcon().pixmap(16).toImage(), frame.windowIcon().pixmap(16).toImage());
 }
 
+TEST_F(MainFrameTest, TitleKeepsTheModifiedMarkWhenAnotherDocumentCloses)
+{
+    MainFrame frame;
+    ShowFrame(frame);
+    ModifiedDocument(frame);
+    EXPECT_TRUE(frame.isWindowModified());
+    frame.NewDocument();
+    EXPECT_FALSE(frame.isWindowModified());
+    ClickMenu(frame, QStringLiteral("&File"), Close);
+    QTRY_COMPARE(frame.Area()->subWindowList().size(), 1);
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Norvane - [ERD1[*]]"));
+    QTRY_VERIFY(frame.isWindowModified());
+}
+
+TEST_F(MainFrameTest, OpenFindsADiagramTypedWithoutItsSuffix)
+{
+    QTemporaryDir dir;
+    {
+        NorvaneDoc empty;
+        const std::string bytes = StoreDiagram(empty);
+        QFile file(dir.filePath(QStringLiteral("plain.erd")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    MainFrame frame;
+    ShowFrame(frame);
+    OnModal<QFileDialog>([&dir](QFileDialog *dialog) {
+        dialog->setDirectory(dir.path());
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QStringLiteral("plain"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    frame.Action(Open)->trigger();
+    QTRY_COMPARE(frame.Area()->subWindowList().size(), 1);
+    EXPECT_EQ(frame.ActiveChild()->Title(), QStringLiteral("plain.erd"));
+}
+
+TEST_F(MainFrameTest, AltBackspaceUndoesToo)
+{
+    AppOptions().SafeDelete = false;
+    MainFrame frame;
+    ShowFrame(frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    ChildFrame *child = frame.NewDocument();
+    SampleDiagram d(child->Doc());
+    child->Session().Saved(QString());
+    d.course->selected = true;
+    frame.Action(Delete)->trigger();
+    child->View().setFocus();
+    QTest::keyClick(&child->View(), Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_NE(child->Doc().FindEntityByName("Course"), nullptr);
+}
+
 TEST_F(MainFrameTest, WindowMenuListsOpenDocumentsAndActivatesThem)
 {
     MainFrame frame;
