@@ -12,21 +12,21 @@ CommandSet::CommandSet(QWidget *owner, Condition documentActive)
     : QObject(owner)
     , documentActive_(std::move(documentActive))
 {
-    for (const CommandSpec &spec : CommandTable()) {
-        auto *action = new QAction(QString::fromUtf8(spec.text), owner);
-        action->setStatusTip(QString::fromUtf8(spec.prompt));
-        if (*spec.tip != '\0')
-            action->setToolTip(QString::fromUtf8(spec.tip));
-        if (*spec.keys != '\0') {
-            action->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(spec.keys),
+    for (const CommandRow &row : CommandTable()) {
+        auto *action = new QAction(QString::fromUtf8(row.text), owner);
+        action->setStatusTip(QString::fromUtf8(row.prompt));
+        if (*row.tip != '\0')
+            action->setToolTip(QString::fromUtf8(row.tip));
+        if (*row.keys != '\0') {
+            action->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(row.keys),
                                                               QKeySequence::PortableText));
         }
-        if (*spec.icon != '\0')
-            action->setIcon(LoadIcon(QString::fromUtf8(spec.icon)));
-        action->setCheckable(spec.checkable);
+        if (*row.icon != '\0')
+            action->setIcon(LoadIcon(QString::fromUtf8(row.icon)));
+        action->setCheckable(row.checkable);
         action->setEnabled(false);
         owner->addAction(action);
-        const CommandId id = spec.id;
+        const CommandId id = row.id;
         connect(action, &QAction::triggered, this, [this, id] {
             const Command command = commands_.value(id);
             if (command.handler)
@@ -34,7 +34,7 @@ CommandSet::CommandSet(QWidget *owner, Condition documentActive)
             // The handler may have closed the window that owns this set.
             Refresh();
         });
-        commands_.insert(id, Command{action, {}, {}, {}, spec.scope == CommandScope::Document});
+        commands_.insert(id, Command{action, {}, {}, {}, row.scope == CommandScope::Document});
     }
 }
 

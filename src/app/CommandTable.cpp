@@ -1,7 +1,5 @@
 #include "CommandTable.h"
 
-#include <algorithm>
-
 namespace norvane {
 
 namespace {
@@ -11,7 +9,7 @@ constexpr auto App = CommandScope::Application;
 constexpr auto Doc = CommandScope::Document;
 
 // clang-format off
-constexpr CommandSpec table[] = {
+constexpr CommandRow table[] = {
     // id, text, tip, prompt, keys, icon, scope, checkable
     {New, "&New", "New", "Create a new document", "Ctrl+N", "new", App, false},
     {Open, "&Open...", "Open", "Open an existing document", "Ctrl+O", "open", App, false},
@@ -88,15 +86,9 @@ constexpr CommandSpec table[] = {
 
 } // namespace
 
-std::span<const CommandSpec> CommandTable()
+std::span<const CommandRow> CommandTable()
 {
     return table;
-}
-
-const CommandSpec *FindCommandSpec(CommandId id)
-{
-    const auto it = std::ranges::find(table, id, &CommandSpec::id);
-    return it == std::end(table) ? nullptr : it;
 }
 
 } // namespace norvane

@@ -11,7 +11,7 @@ enum class CommandScope { Application, Document };
 
 // What a command looks like wherever it appears. Texts are the program's own; keys are in
 // QKeySequence's portable form, several separated by "; ".
-struct CommandSpec
+struct CommandRow
 {
     CommandId id;
     const char *text;   // menu text with its mnemonic
@@ -23,7 +23,6 @@ struct CommandSpec
     bool checkable;
 };
 
-std::span<const CommandSpec> CommandTable();
-const CommandSpec *FindCommandSpec(CommandId id);
+std::span<const CommandRow> CommandTable();
 
 } // namespace norvane
