@@ -46,6 +46,11 @@ public:
     void SetDataType(int32_t code);
     void SetElementType(int32_t code);
 
+    const std::string &Name() const { return name; }
+    const std::string &Length() const { return length; }
+    const std::string &Width() const { return width; }
+    const Rect &TextRect() const { return textRect; }
+
     std::string name;
     std::string length;
     std::string width;

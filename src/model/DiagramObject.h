@@ -67,6 +67,15 @@ public:
     // True only while the item draws itself for a picture of the selection.
     bool IsExporting() const { return exporting; }
 
+    // Position, text and selection are read here; stored fields change only through the
+    // document's edits. Selection is view state, not stored, so anyone may set it.
+    int32_t X() const { return x; }
+    int32_t Y() const { return y; }
+    Point Position() const { return {x, y}; }
+    const std::string &Text() const { return text; }
+    bool IsSelected() const { return selected; }
+    void SetSelected(bool flag) { selected = flag; }
+
     bool selected = false;
     int32_t x = 0;
     int32_t y = 0;

@@ -76,6 +76,11 @@ public:
     const std::vector<Entity *> &Subtypes() const { return subtypes; }
     const std::vector<Relationship *> &Relationships() const { return relationships; }
 
+    const std::string &Name() const { return name; }
+    int32_t Height() const { return height; }
+    int32_t BarLeft() const { return barLeft; }
+    int32_t BarRight() const { return barRight; }
+
     std::string name;
     int32_t barLeft = 0;
     int32_t barRight = 0;

@@ -51,6 +51,10 @@ public:
     Rect Box() const { return {x, y, x + width, y + height}; }
     LabelHandle Handle() const { return static_cast<LabelHandle>(grabbedHandle); }
 
+    int32_t Width() const { return width; }
+    int32_t Height() const { return height; }
+    bool IsHovered() const { return hover; }
+
     int32_t width = DefaultLabelWidth;
     int32_t height = 150;
     bool hover = false;

@@ -62,6 +62,10 @@ public:
     // Marks the document modified.
     void SetKind(RelationshipKind k);
 
+    const std::string &Name() const { return name; }
+    const Rect &TextRect() const { return textRect; }
+    int32_t GrabbedEnd() const { return grabbedEnd; }
+
     std::string name;
     // Until the first drawing, an empty rectangle at the name's centre.
     Rect textRect;
