@@ -399,6 +399,29 @@ void DiagramEdits::RenumberJustifications()
     Changed();
 }
 
+void DiagramEdits::RefreshJustificationLabel(const VisibleArea &view)
+{
+    const auto labelText = [this]() -> const std::string * {
+        const int32_t id = doc_.JustificationLabelId();
+        const Label *label = id == -1 ? nullptr : doc_.FindLabel(id);
+        return label ? &label->Text() : nullptr;
+    };
+    const std::string *before = labelText();
+    if (!before && doc_.GetJustifications().empty())
+        return;
+    const int32_t idBefore = doc_.JustificationLabelId();
+    const std::string textBefore = before ? *before : std::string();
+    const bool wasModified = doc_.IsModified();
+    doc_.EnsureJustificationLabel(view);
+    const std::string *after = labelText();
+    // Regenerating the same text is no edit.
+    if (doc_.JustificationLabelId() == idBefore && after && *after == textBefore) {
+        doc_.SetModifiedFlag(wasModified);
+        return;
+    }
+    Changed();
+}
+
 void DiagramEdits::BringToFront(const DiagramObject &item)
 {
     doc_.BringToFront(&item);

@@ -99,6 +99,9 @@ public:
     void SetElementType(Attribute &attribute, DataType type);
     // 1, 2, 3 ... in list order; the next new justification follows the last.
     void RenumberJustifications();
+    // The justification label gathers the texts of all justifications: made at the top-left of
+    // the visible area when there is none, dropped when no justification is left.
+    void RefreshJustificationLabel(const VisibleArea &view);
 
     void BringToFront(const DiagramObject &item);
     void SendToBack(const DiagramObject &item);

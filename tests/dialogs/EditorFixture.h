@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ModelFixture.h"
+#include "app/NorvaneApp.h"
+#include "document/EditStep.h"
+#include "document/NorvaneDoc.h"
+#include "view/DocumentSession.h"
+#include "view/NorvaneView.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace norvane::test {
+
+// A document with its session and an unshown canvas, for editors driven through their controls.
+class EditorFixture : public ModelFixture
+{
+protected:
+    std::string Stored() { return DocumentState::Capture(doc).bytes; }
+
+    // The control of dialog called name.
+    template<typename Control>
+    static Control &Find(const QWidget &dialog, const char *name)
+    {
+        auto *control = dialog.findChild<Control *>(QLatin1String(name));
+        if (!control)
+            throw std::runtime_error(std::string("no control ") + name);
+        return *control;
+    }
+
+    // The next question box the program shows is answered with button; returns its text, empty
+    // while no box was shown.
+    std::shared_ptr<QString> AnswerNextQuestion(QMessageBox::StandardButton button)
+    {
+        auto asked = std::make_shared<QString>();
+        auto *poll = new QTimer(&view);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, asked, button] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            *asked = box->text();
+            box->button(button)->click();
+            poll->deleteLater();
+        });
+        poll->start(10);
+        return asked;
+    }
+
+    DocumentSession session{std::make_unique<NorvaneDoc>(), QString(), QStringLiteral("Editors")};
+    NorvaneDoc &doc = session.Doc();
+    NorvaneView view{session, NorvaneApp::Instance().Canvas()};
+};
+
+} // namespace norvane::test
