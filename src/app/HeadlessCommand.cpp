@@ -1,16 +1,24 @@
 #include "HeadlessCommand.h"
 
+#include "NorvaneApp.h"
 #include "document/DiagramFile.h"
 #include "document/NorvaneDoc.h"
 #include "model/DrawingTools.h"
 #include "platform/qt/DiagramFileIO.h"
 #include "reports/ReportText.h"
 #include "reports/Reports.h"
+#include "view/DiagramPrinter.h"
+#include "view/DocumentSession.h"
 #include "view/PictureExport.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSettings>
 
 #include <cerrno>
 #include <cstdio>
@@ -26,6 +34,7 @@ const QString checkOption = QStringLiteral("check");
 const QString summaryOption = QStringLiteral("summary");
 const QString justificationsOption = QStringLiteral("justifications");
 const QString exportOption = QStringLiteral("export");
+const QString printOption = QStringLiteral("print");
 
 void Write(std::FILE *stream, const QString &text)
 {
@@ -60,8 +69,9 @@ void SetUp(QCommandLineParser &parser)
                        "such as -platform and -stylesheet apply. The report options write the "
                        "report to standard output and need no display.\n"
                        "Exit status: 0 success (for --check: nothing found), 1 --check found "
-                       "errors, 2 FILE cannot be loaded, 64 usage error, 73 OUT or standard "
-                       "output cannot be written."));
+                       "errors, 2 FILE cannot be loaded, 3 an empty diagram has no page to "
+                       "print with Fit to page off, 64 usage error, 69 no printer, 73 OUT or "
+                       "standard output cannot be written, 74 the printer refused the job."));
     // Qt's own options are single words after one dash (-platform, -reverse); read as letters
     // they would look like -h or -v.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -77,8 +87,12 @@ void SetUp(QCommandLineParser &parser)
                       QStringLiteral("Write the design justifications of FILE."),
                       QStringLiteral("FILE")});
     parser.addOption({exportOption,
-                      QStringLiteral("Load FILE and store it to OUT.erd as loaded, or write its "
-                                     "picture to OUT.png or OUT.svg."),
+                      QStringLiteral("Load FILE and store it to OUT.erd as loaded, write its "
+                                     "picture to OUT.png or OUT.svg, or its printed page to "
+                                     "OUT.pdf (following the Fit to page setting)."),
+                      QStringLiteral("FILE")});
+    parser.addOption({printOption,
+                      QStringLiteral("Print FILE on the default printer."),
                       QStringLiteral("FILE")});
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Diagrams to open (.erd)."),
@@ -103,19 +117,106 @@ std::unique_ptr<NorvaneDoc> Load(const QString &path)
     return doc;
 }
 
+// Printing follows the user's settings: Fit to page and what the diagram shows.
+void ReadPrintSettings()
+{
+    QSettings settings;
+    NorvaneApp::ReadSettings(settings);
+}
+
+// Prints file's diagram on printer, saying on standard error why when nothing was printed.
+int PrintDiagram(std::unique_ptr<NorvaneDoc> doc, const QString &file, QPagedPaintDevice &device)
+{
+    ReadPrintSettings();
+    DocumentSession session(std::move(doc), file, QString());
+    DiagramPrinter job(session, NorvaneApp::Instance().Canvas().Tools());
+    switch (job.Print(device)) {
+    case DiagramPrinter::Outcome::Printed:
+        return HeadlessCommand::Success;
+    case DiagramPrinter::Outcome::NothingToPrint:
+        Write(stderr,
+              QStringLiteral("\"%1\" has nothing to print at a fixed scale: the diagram is empty. "
+                             "With Fit to page on it prints as an empty page.\n")
+                  .arg(PrintableFileName(file)));
+        return HeadlessCommand::NothingToPrint;
+    case DiagramPrinter::Outcome::DocumentClosed:
+    case DiagramPrinter::Outcome::DeviceFailed:
+        break;
+    }
+    return HeadlessCommand::PrintFailed;
+}
+
+int ExportPdf(std::unique_ptr<NorvaneDoc> doc, const QString &file, const QString &out)
+{
+    // The page the default printer would print, written to memory first so that nothing
+    // reaches OUT unless the whole document does.
+    QPageLayout layout;
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        layout = printer.pageLayout();
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    int status = HeadlessCommand::Success;
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setPageLayout(layout);
+        pdf.setResolution(1200);
+        pdf.setTitle(PrintableFileName(QFileInfo(file).fileName()));
+        pdf.setCreator(QStringLiteral("Norvane"));
+        status = PrintDiagram(std::move(doc), file, pdf);
+    }
+    if (status == HeadlessCommand::PrintFailed) {
+        Write(stderr, QStringLiteral("The page could not be drawn into a PDF document.\n"));
+        return status;
+    }
+    if (status != HeadlessCommand::Success)
+        return status;
+    QString reason;
+    if (!WriteFileSafely(out, buffer.data(), &reason)) {
+        Write(stderr,
+              QStringLiteral("The PDF document could not be written to \"%1\":\n%2\n")
+                  .arg(PrintableFileName(out), reason));
+        return HeadlessCommand::CannotWrite;
+    }
+    return HeadlessCommand::Success;
+}
+
+int PrintOnDefaultPrinter(std::unique_ptr<NorvaneDoc> doc, const QString &file)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    // Without a printer Qt would quietly fall back to writing a PDF file.
+    if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty()) {
+        Write(stderr,
+              QStringLiteral("There is no printer to print \"%1\" on.\n")
+                  .arg(PrintableFileName(file)));
+        return HeadlessCommand::NoPrinter;
+    }
+    printer.setDocName(QFileInfo(file).fileName());
+    const int status = PrintDiagram(std::move(doc), file, printer);
+    if (status == HeadlessCommand::PrintFailed)
+        Write(stderr,
+              QStringLiteral("The printer \"%1\" refused the job.\n").arg(printer.printerName()));
+    return status;
+}
+
 } // namespace
 
 bool HeadlessCommand::IsExportSuffix(const QString &suffix)
 {
     return suffix == QStringLiteral("erd") || suffix == QStringLiteral("png")
-           || suffix == QStringLiteral("svg");
+           || suffix == QStringLiteral("svg") || suffix == QStringLiteral("pdf");
 }
 
 bool HeadlessCommand::NeedsPainting(const QStringList &arguments)
 {
     QCommandLineParser parser;
     SetUp(parser);
-    if (!parser.parse(arguments) || !parser.isSet(exportOption))
+    if (!parser.parse(arguments))
+        return false;
+    if (parser.isSet(printOption))
+        return true;
+    if (!parser.isSet(exportOption))
         return false;
     const QStringList rest = parser.positionalArguments();
     return rest.size() == 1 && QFileInfo(rest.front()).suffix().toLower() != QStringLiteral("erd");
@@ -141,6 +242,7 @@ bool HeadlessCommand::IsHeadless(const QStringList &arguments)
                                 summaryOption,
                                 justificationsOption,
                                 exportOption,
+                                printOption,
                                 QStringLiteral("help"),
                                 QStringLiteral("help-all"),
                                 QStringLiteral("version")}) {
@@ -176,14 +278,15 @@ int HeadlessCommand::Run(const QStringList &arguments)
         parser.showHelp(Success);
 
     QStringList chosen;
-    for (const QString &name : {checkOption, summaryOption, justificationsOption, exportOption}) {
+    for (const QString &name :
+         {checkOption, summaryOption, justificationsOption, exportOption, printOption}) {
         if (parser.isSet(name))
             chosen << name;
     }
     if (chosen.size() != 1)
         return ReportUsageError(parser,
                                 QStringLiteral("Choose one of --check, --summary, "
-                                               "--justifications and --export."));
+                                               "--justifications, --export and --print."));
     const QString command = chosen.front();
     const QStringList rest = parser.positionalArguments();
     if (parser.values(command).size() != 1)
@@ -196,10 +299,13 @@ int HeadlessCommand::Run(const QStringList &arguments)
         const QString out = rest.front();
         const QString suffix = QFileInfo(out).suffix().toLower();
         if (!IsExportSuffix(suffix))
-            return ReportUsageError(parser, QStringLiteral("OUT must end in .erd, .png or .svg."));
+            return ReportUsageError(parser,
+                                    QStringLiteral("OUT must end in .erd, .png, .svg or .pdf."));
         auto doc = Load(file);
         if (!doc)
             return UnreadableFile;
+        if (suffix == QStringLiteral("pdf"))
+            return ExportPdf(std::move(doc), file, out);
         QString error;
         const bool written = suffix == QStringLiteral("erd")
                                  ? SaveDiagramFile(*doc, out, &error)
@@ -217,6 +323,8 @@ int HeadlessCommand::Run(const QStringList &arguments)
     auto doc = Load(file);
     if (!doc)
         return UnreadableFile;
+    if (command == printOption)
+        return PrintOnDefaultPrinter(std::move(doc), file);
     ReportText report;
     size_t findings = 0;
     if (command == checkOption)

@@ -7,6 +7,8 @@
 #include "IconLoader.h"
 #include "LockIndicators.h"
 #include "NorvaneApp.h"
+#include "PrintCommands.h"
+#include "ReportCommands.h"
 #include "dialogs/OptionsDialog.h"
 #include "document/NorvaneDoc.h"
 #include "model/Options.h"
@@ -301,6 +303,8 @@ void MainFrame::BindCommands()
     // Which mode is in force shows even before the modes can be switched.
     c.BindChecked(SelectMode, [] { return NorvaneApp::Instance().editMode == EditMode::Select; });
     c.BindChecked(ConnectMode, [] { return NorvaneApp::Instance().editMode == EditMode::Connect; });
+    ReportCommands::Bind(c, *this);
+    PrintCommands::Bind(c, *this);
 
     c.Bind(Cascade, [this] { area_->cascadeSubWindows(); });
     c.Bind(Tile, [this] { area_->tileSubWindows(); });

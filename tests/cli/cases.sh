@@ -12,6 +12,8 @@ case=$4
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 cd "$work" || exit 1
+# The settings the program reads (Fit to page for a printed page) are this case's own.
+export XDG_CONFIG_HOME="$work/config"
 
 fail()
 {
@@ -63,7 +65,7 @@ make_full_device()
 
 case_picture_into_folder()
 {
-    for name in picture.png picture.svg copy.erd; do
+    for name in picture.png picture.svg page.pdf copy.erd; do
         mkdir "$name"
         check 73 "Is a directory" --export "$examples/university.erd" "$name"
         grep -qF "$name" err.txt || fail "the message does not name $name"
@@ -74,7 +76,7 @@ case_picture_into_folder()
 case_output_to_full_device()
 {
     make_full_device
-    for name in picture.png picture.svg copy.erd; do
+    for name in picture.png picture.svg page.pdf copy.erd; do
         ln -s dev-full "$name"
         check 73 "No space left on device" --export "$examples/university.erd" "$name"
         [ -c dev-full ] || fail "the device was replaced through $name"
@@ -100,7 +102,7 @@ case_output_into_pipe()
 case_unwritable_output_kept()
 {
     [ "$(id -u)" != 0 ] || skip "file permissions do not bind root (see output_over_size_limit)"
-    for name in picture.png picture.svg copy.erd; do
+    for name in picture.png picture.svg page.pdf copy.erd; do
         echo "old contents" >"$name"
         chmod 444 "$name"
         check 73 "Permission denied" --export "$examples/university.erd" "$name"
@@ -111,19 +113,19 @@ case_unwritable_output_kept()
 # A limit on file size binds root too.
 case_output_over_size_limit()
 {
-    for name in picture.png picture.svg; do
+    for name in picture.png picture.svg page.pdf; do
         "$program" --export "$examples/university.erd" "$name" 2>/dev/null \
             || fail "could not write $name at all"
         cp "$name" "$name.before"
     done
     cp "$examples/orders.erd" copy.erd
     cp copy.erd copy.erd.before
-    for name in picture.png picture.svg copy.erd; do
+    for name in picture.png picture.svg page.pdf copy.erd; do
         fsize=200 check 73 "File too large" --export "$examples/university.erd" "$name"
         cmp -s "$name" "$name.before" || fail "$name was changed"
     done
-    only_files picture.png picture.png.before picture.svg picture.svg.before copy.erd \
-        copy.erd.before
+    only_files picture.png picture.png.before picture.svg picture.svg.before page.pdf \
+        page.pdf.before copy.erd copy.erd.before
 }
 
 case_report_to_full_device()
@@ -189,6 +191,52 @@ case_non_utf8_names()
     only_files $'\xff.erd' $'\xfe.erd' $'\xfe.png' $'\xfe.svg'
     # In messages such bytes show as U+FFFD.
     check 2 $'"\xef\xbf\xbdgone.erd" could not be opened' --check $'\xffgone.erd'
+}
+
+need_poppler()
+{
+    command -v pdfinfo >/dev/null && command -v pdftotext >/dev/null \
+        && command -v pdfimages >/dev/null || skip "poppler-utils are not installed"
+}
+
+fit_to_page()
+{
+    mkdir -p "config/Tarvik Inc. Norvane. Year: 2002"
+    printf '[Options]\nFitPage=%s\n' "$1" >"config/Tarvik Inc. Norvane. Year: 2002/Norvane.conf"
+}
+
+# The printed page as a PDF document: one page, drawn in lines and text, not as a picture.
+case_pdf_page_is_vector()
+{
+    need_poppler
+    check 0 "" --export "$examples/university.erd" page.pdf
+    pdfinfo page.pdf >info.txt || fail "page.pdf is no PDF document"
+    grep -qE '^Pages: +1$' info.txt || fail "page.pdf does not hold one page: $(cat info.txt)"
+    [ "$(pdfimages -list page.pdf | tail -n +3 | wc -l)" = 0 ] || fail "page.pdf holds images"
+    pdftotext page.pdf - | grep -qx "Student" || fail "the entity names are not text"
+}
+
+# An empty diagram has a page only when it is fitted to the page; without one nothing is
+# written and the program says why.
+case_pdf_follows_fit_to_page()
+{
+    need_poppler
+    printf 'Norvane Document File 10001\n\377\377\377\377\0\0\0\0' >empty.erd
+    check 0 "" --summary empty.erd
+    fit_to_page 0
+    check 3 "nothing to print" --export empty.erd page.pdf
+    [ ! -e page.pdf ] || fail "page.pdf was written"
+    fit_to_page 1
+    check 0 "" --export empty.erd page.pdf
+    pdfinfo page.pdf | grep -qE '^Pages: +1$' || fail "page.pdf does not hold one page"
+}
+
+# Where no printer can be found, printing says so rather than writing a file somewhere.
+case_print_without_printer()
+{
+    export CUPS_SERVER="$work/no-such-server" PRINTER=
+    check 69 "There is no printer" --print "$examples/university.erd"
+    only_files
 }
 
 "case_$case"

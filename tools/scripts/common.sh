@@ -3,7 +3,7 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libx11-dev fonts-liberation2 xvfb xauth)
+          libbenchmark-dev libx11-dev fonts-liberation2 xvfb xauth poppler-utils)
 
 install_missing() {
     local missing=()
