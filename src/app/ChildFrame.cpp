@@ -2,6 +2,7 @@
 
 #include "IconLoader.h"
 #include "NorvaneApp.h"
+#include "dialogs/ItemEditors.h"
 #include "document/NorvaneDoc.h"
 #include "platform/qt/DiagramFileIO.h"
 #include "view/DocumentSession.h"
@@ -31,6 +32,9 @@ ChildFrame::ChildFrame(std::unique_ptr<NorvaneDoc> doc,
     connect(session_, &DocumentSession::titleChanged, this, &ChildFrame::UpdateTitle);
     connect(session_, &DocumentSession::modifiedChanged, this, &QWidget::setWindowModified);
     connect(session_, &DocumentSession::changed, view_, &NorvaneView::RequestSettledRepaint);
+    connect(view_, &NorvaneView::editorRequested, this, [this](int32_t itemId) {
+        OpenEditorFor(*view_, itemId);
+    });
     UpdateTitle();
     setWindowModified(session_->IsModified());
 }

@@ -5,6 +5,7 @@
 #include "CommandSet.h"
 #include "HelpWindow.h"
 #include "IconLoader.h"
+#include "InsertCommands.h"
 #include "LockIndicators.h"
 #include "NorvaneApp.h"
 #include "PrintCommands.h"
@@ -303,6 +304,7 @@ void MainFrame::BindCommands()
     // Which mode is in force shows even before the modes can be switched.
     c.BindChecked(SelectMode, [] { return NorvaneApp::Instance().editMode == EditMode::Select; });
     c.BindChecked(ConnectMode, [] { return NorvaneApp::Instance().editMode == EditMode::Connect; });
+    InsertCommands::Bind(c, *this);
     ReportCommands::Bind(c, *this);
     PrintCommands::Bind(c, *this);
 
