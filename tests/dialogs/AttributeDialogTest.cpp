@@ -4,6 +4,7 @@
 #include "DiagramBuilder.h"
 #include "EditorFixture.h"
 #include "dialogs/ItemEditors.h"
+#include "document/DiagramEdits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,7 +108,18 @@ TEST_F(AttributeDialogTest, FromTheMenuNoOwnerIsChosenAndNothingCanBeMadeOrDelet
 // What each data type shows and what choosing it keeps or empties in the attribute.
 TEST_F(AttributeDialogTest, SizeFieldsFollowTheDataType)
 {
-    Open(personId, nameId);
+    // A size an INTEGER does not use, as a file may carry it: showing the attribute hides the
+    // field and leaves the stored text alone.
+    DiagramEdits(doc).SetLength(A(ageId), "10");
+    doc.SetModifiedFlag(false);
+    const std::string before = Stored();
+    Open(personId, ageId);
+    EXPECT_TRUE(W("length").isHidden());
+    EXPECT_EQ(Stored(), before);
+    EXPECT_FALSE(doc.IsModified());
+
+    W<QListWidget>("attributes").setCurrentRow(W<QListWidget>("attributes").count() - 1);
+    ASSERT_EQ(dialog->CurrentId(), nameId);
     ChooseType("dataType", DataType::Decimal);
     EXPECT_FALSE(W("width").isHidden());
     EXPECT_FALSE(W("length").isHidden());

@@ -107,8 +107,10 @@ protected:
     }
     void TearDown() override
     {
-        child->Session().Saved(QString());
-        child->CloseAsked();
+        if (child) {
+            child->Session().Saved(QString());
+            child->CloseAsked();
+        }
         ModelFixture::TearDown();
     }
 
@@ -290,6 +292,23 @@ TEST_F(EditorsInProgramTest, DoubleClickOpensTheEditorOfTheItemUnderThePointer)
     EXPECT_EQ(shownAttribute, std::make_pair(r->Id(), since->Id()));
     // Looking is no change: the history holds only the setup.
     EXPECT_EQ(child->Session().History().count(), 1);
+}
+
+// The document window closes under an open editor (the program is told to quit): the editor
+// lets go of the document and ends, and nothing is touched afterwards.
+TEST_F(EditorsInProgramTest, AnEditorEndsWhenItsDocumentCloses)
+{
+    auto ran = WhenOpen<EntityDialog>([&](EntityDialog &d) {
+        Click(d, "new");
+        Click(d, "supertype");
+        child->Session().Saved(QString());
+        child->CloseAsked();
+        child = nullptr;
+    });
+    QTest::keyClick(&View(), Qt::Key_E, Qt::ShiftModifier);
+    ASSERT_TRUE(*ran);
+    EXPECT_TRUE(frame.Area()->subWindowList().isEmpty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(EditorsInProgramTest, TheAttributeToolOpensTheEditorWithNoOwner)

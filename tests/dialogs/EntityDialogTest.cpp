@@ -234,6 +234,14 @@ TEST_F(EntityDialogTest, EveryWayOfClosingPlacesTheBarsOfNewSupertypes)
         EXPECT_TRUE(E(id).RecomputesBar()) << way;
         EXPECT_FALSE(E(midId).RecomputesBar()) << way << ": an old supertype keeps its bar";
     }
+
+    // A supertype made and deleted in the same run is forgotten with it.
+    AppOptions().SafeDelete = false;
+    Open(otherId);
+    Click("supertype");
+    Click("delete");
+    dialog->close();
+    EXPECT_EQ(doc.FindEntity(otherId), nullptr);
 }
 
 // Opened as the program opens it: one modal run, one undo step with the editor's name.
