@@ -94,9 +94,9 @@ void DiagramChecker::CheckDuplicateEntityNames()
 {
     std::unordered_set<std::string_view> names;
     for (const Entity *e : doc_.GetEntities()) {
-        if (!names.insert(e->name).second) {
+        if (!names.insert(e->Name()).second) {
             AddConsistencyError(100,
-                                "Duplicate entity name '" + e->name
+                                "Duplicate entity name '" + e->Name()
                                     + "'. Entity names must be unique among all entitys.");
         }
     }
@@ -107,10 +107,10 @@ void DiagramChecker::CheckDuplicateAttributeNames()
     for (const Entity *e : doc_.GetEntities()) {
         std::unordered_set<std::string_view> names;
         for (const Attribute *a : e->Attributes()) {
-            if (!names.insert(a->name).second) {
+            if (!names.insert(a->Name()).second) {
                 AddConsistencyError(101,
-                                    "Entity '" + e->name + "' contains duplicate attribute name '"
-                                        + a->name
+                                    "Entity '" + e->Name() + "' contains duplicate attribute name '"
+                                        + a->Name()
                                         + "'. Attribute names must be unique within entity types.");
             }
         }
@@ -118,11 +118,11 @@ void DiagramChecker::CheckDuplicateAttributeNames()
     for (const Relationship *r : doc_.GetRelationships()) {
         std::unordered_set<std::string_view> names;
         for (const Attribute *a : r->Attributes()) {
-            if (!names.insert(a->name).second) {
+            if (!names.insert(a->Name()).second) {
                 AddConsistencyError(
                     101,
-                    "Relationship '" + r->name + "' contains duplicate attribute name '" + a->name
-                        + "'. Attribute names must be unique within relationships.");
+                    "Relationship '" + r->Name() + "' contains duplicate attribute name '"
+                        + a->Name() + "'. Attribute names must be unique within relationships.");
             }
         }
     }
@@ -141,8 +141,8 @@ void DiagramChecker::CheckInheritedAttributeNames()
             continue;
         std::unordered_set<std::string_view> names;
         for (const Attribute *a : graph.At(i).Attributes()) {
-            if (names.insert(a->name).second)
-                ++supertypeOwners[a->name];
+            if (names.insert(a->Name()).second)
+                ++supertypeOwners[a->Name()];
         }
     }
     std::vector<uint32_t> clashes(graph.Size(), 0);
@@ -151,7 +151,7 @@ void DiagramChecker::CheckInheritedAttributeNames()
             continue;
         std::unordered_set<std::string_view> own;
         for (const Attribute *a : e->Attributes())
-            own.insert(a->name);
+            own.insert(a->Name());
         const SupertypeGraph::Index start = graph.IndexOf(*e);
         const size_t self = graph.HasSubtypes(start) ? 1 : 0;
         if (std::none_of(own.begin(), own.end(), [&](std::string_view n) {
@@ -163,7 +163,7 @@ void DiagramChecker::CheckInheritedAttributeNames()
         std::vector<SupertypeGraph::Index> visits;
         for (SupertypeGraph::Index s : ancestors) {
             for (const Attribute *a : graph.At(s).Attributes())
-                clashes[s] += own.contains(a->name) ? 1 : 0;
+                clashes[s] += own.contains(a->Name()) ? 1 : 0;
             if (clashes[s] > 0)
                 visits.push_back(s);
         }
@@ -176,12 +176,13 @@ void DiagramChecker::CheckInheritedAttributeNames()
         for (SupertypeGraph::Index s : visits) {
             const Entity &super = graph.At(s);
             for (const Attribute *a : super.Attributes()) {
-                if (own.contains(a->name)) {
+                if (own.contains(a->Name())) {
                     AddConsistencyError(102,
-                                        "Entity '" + e->name + "' contains attribute '" + a->name
+                                        "Entity '" + e->Name() + "' contains attribute '"
+                                            + a->Name()
                                             + "' with same name as an inherited attribute from "
                                               "entity '"
-                                            + super.name);
+                                            + super.Name());
                 }
             }
         }
@@ -195,7 +196,7 @@ void DiagramChecker::CheckRelationshipEnds()
     for (const Relationship *r : doc_.GetRelationships()) {
         if (!r->End1().entity || !r->End2().entity) {
             AddConsistencyError(103,
-                                "Relationship '" + r->name
+                                "Relationship '" + r->Name()
                                     + "' does not have two entities. All relationships must "
                                       "connect two entity types (not necessarily distinct).");
         }
@@ -209,7 +210,7 @@ void DiagramChecker::CheckWeakEntitiesIdentified()
             continue;
         if (std::none_of(e->Relationships().begin(), e->Relationships().end(), IsIdentifying)) {
             AddConsistencyError(104,
-                                "Entity '" + e->name
+                                "Entity '" + e->Name()
                                     + "' cannot be a weak entity without at least one "
                                       "identifying relationship.");
         }
@@ -221,7 +222,7 @@ void DiagramChecker::CheckIdentifyingHasWeakEntity()
     for (const Relationship *r : doc_.GetRelationships()) {
         if (IsIdentifying(r) && !IsWeak(r->End1().entity) && !IsWeak(r->End2().entity)) {
             AddConsistencyError(105,
-                                "The '" + r->name
+                                "The '" + r->Name()
                                     + "' relationship is identifying but neither participating "
                                       "entity is weak.");
         }
@@ -244,8 +245,8 @@ void DiagramChecker::CheckOwnerCardinality()
             owner = &r->End2();
         if (owner && !isOneMandatory(*owner)) {
             AddConsistencyError(106,
-                                "The cardinality of the '" + r->name + "' relationship near '"
-                                    + owner->entity->name + "' should be (1, 1).");
+                                "The cardinality of the '" + r->Name() + "' relationship near '"
+                                    + owner->entity->Name() + "' should be (1, 1).");
         }
     }
 }
@@ -271,14 +272,15 @@ void DiagramChecker::CheckRedundantForeignKeys()
                 if (!key->IsPrimaryKey())
                     continue;
                 for (const Attribute *a : e->Attributes()) {
-                    if (a->name != key->name || a->DataTypeCode() != key->DataTypeCode())
+                    if (a->Name() != key->Name() || a->DataTypeCode() != key->DataTypeCode())
                         continue;
-                    AddConsistencyError(
-                        107,
-                        "The '" + a->name + "' attribute in the '" + e->name
-                            + "' entity type is redundant with the '" + r->name + "' relationship."
-                            + " Because '" + a->name + "' is the primary key of '" + other->name
-                            + "' it should not be an attribute of '" + e->name + "'.");
+                    AddConsistencyError(107,
+                                        "The '" + a->Name() + "' attribute in the '" + e->Name()
+                                            + "' entity type is redundant with the '" + r->Name()
+                                            + "' relationship." + " Because '" + a->Name()
+                                            + "' is the primary key of '" + other->Name()
+                                            + "' it should not be an attribute of '" + e->Name()
+                                            + "'.");
                 }
             }
         }
@@ -343,7 +345,7 @@ void DiagramChecker::CheckPrimaryKeys()
     for (const Entity *e : entities) {
         if (keyed[graph.IndexOf(*e)] || (IsWeak(e) && IsIdentifiedByOwners(*e)))
             continue;
-        AddCompletenessError(200, "Entity '" + e->name + "' does not have a primary key.");
+        AddCompletenessError(200, "Entity '" + e->Name() + "' does not have a primary key.");
     }
 }
 
@@ -352,32 +354,32 @@ void DiagramChecker::CheckNames()
     for (const auto &item : doc_.Objects()) {
         switch (item->GetType()) {
         case ObjectType::Entity:
-            if (!IsValidName(static_cast<const Entity &>(*item).name))
+            if (!IsValidName(static_cast<const Entity &>(*item).Name()))
                 AddCompletenessError(201, "There is an entity with an invalid name or no name");
             break;
         case ObjectType::Attribute: {
             const auto &a = static_cast<const Attribute &>(*item);
-            if (IsValidName(a.name) || !a.Owner())
+            if (IsValidName(a.Name()) || !a.Owner())
                 break;
             if (a.IsEntityAttribute()) {
                 AddCompletenessError(201,
                                      "An attribute owned by entity '"
-                                         + static_cast<const Entity *>(a.Owner())->name
+                                         + static_cast<const Entity *>(a.Owner())->Name()
                                          + "' has an invalid name or no name");
             } else if (a.IsRelationshipAttribute()) {
                 AddCompletenessError(201,
                                      "An attribute owned by relationship '"
-                                         + static_cast<const Relationship *>(a.Owner())->name
+                                         + static_cast<const Relationship *>(a.Owner())->Name()
                                          + "' has an invalid name or no name");
             }
             break;
         }
         case ObjectType::Relationship: {
             const auto &r = static_cast<const Relationship &>(*item);
-            if (IsValidName(r.name))
+            if (IsValidName(r.Name()))
                 break;
             auto endName = [](const RelationshipEnd &end) {
-                return end.entity ? end.entity->name : std::string("[none]");
+                return end.entity ? end.entity->Name() : std::string("[none]");
             };
             AddCompletenessError(201,
                                  "A relationship between entity '" + endName(r.End1()) + "' and '"
@@ -396,7 +398,7 @@ void DiagramChecker::CheckCardinalities()
         if (r->End1().cardinality == 0 || r->End1().participation == 0 || r->End2().cardinality == 0
             || r->End2().participation == 0) {
             AddCompletenessError(
-                202, "Relationship '" + r->name + "' has incomplete cardinality specification");
+                202, "Relationship '" + r->Name() + "' has incomplete cardinality specification");
         }
     }
 }
@@ -406,7 +408,7 @@ void DiagramChecker::CheckEntitiesInvolved()
     for (const Entity *e : doc_.GetEntities()) {
         if (e->Subtypes().empty() && e->Supertypes().empty() && e->Relationships().empty()) {
             AddCompletenessError(203,
-                                 "Entity '" + e->name + "' is not involved in any relationshps");
+                                 "Entity '" + e->Name() + "' is not involved in any relationshps");
         }
     }
 }
@@ -450,7 +452,7 @@ void DiagramChecker::CheckHierarchiesInvolved()
         }
         if (!participates) {
             AddCompletenessError(204,
-                                 "Generalization hierarchy with root entity '" + root->name
+                                 "Generalization hierarchy with root entity '" + root->Name()
                                      + "' does not participate in any relationships.");
         }
     }

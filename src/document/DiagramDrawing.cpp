@@ -21,7 +21,7 @@ Rect DrawSelectionForExport(Surface &surface, const NorvaneDoc &doc, const Drawi
     const auto &objects = doc.Objects();
     for (bool connectors : {true, false}) {
         for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
-            if ((*it)->selected)
+            if ((*it)->IsSelected())
                 (*it)->DrawForExport(surface, bounds, connectors, tools);
         }
     }

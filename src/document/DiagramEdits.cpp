@@ -157,6 +157,14 @@ void DiagramEdits::MoveItem(DiagramObject &item, int32_t dx, int32_t dy)
     Changed();
 }
 
+void DiagramEdits::PlaceItem(DiagramObject &item, Point p)
+{
+    const bool movedX = Assign(item.x, ClampCoordinate(p.x));
+    const bool movedY = Assign(item.y, ClampCoordinate(p.y));
+    if (movedX || movedY)
+        Changed();
+}
+
 void DiagramEdits::ResizeLabel(Label &label, LabelHandle handle, int32_t dx, int32_t dy)
 {
     label.Resize(handle, dx, dy);

@@ -52,6 +52,9 @@ public:
     // Returns how many selected items were moved (dragging and the arrow keys).
     int MoveSelected(int32_t dx, int32_t dy);
     void MoveItem(DiagramObject &item, int32_t dx, int32_t dy);
+    // Puts a new item at p (held to the plane) as a new item is put at its free spot: only the
+    // item's own position changes, nothing that a move would carry along with it.
+    void PlaceItem(DiagramObject &item, Point p);
     void ResizeLabel(Label &label, LabelHandle handle, int32_t dx, int32_t dy);
     // Vertical only; only a shown supertype's bar moves.
     void MoveBar(Entity &entity, int32_t dy);

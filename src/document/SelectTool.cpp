@@ -117,14 +117,14 @@ void SelectTool::Press(Point p, bool ctrl)
                && IsResizeHandle(static_cast<Label &>(*hit).Handle())) {
         // The drag that follows resizes this note alone.
         doc_.SelectAll(false);
-        hit->selected = true;
+        hit->SetSelected(true);
         gesture_ = Gesture::Move;
     } else {
-        if (!hit->selected) {
+        if (!hit->IsSelected()) {
             // Ctrl adds to the selection and never takes anything out of it.
             if (!ctrl)
                 doc_.SelectAll(false);
-            hit->selected = true;
+            hit->SetSelected(true);
         }
         if (gesture_ == Gesture::None)
             gesture_ = Gesture::Move;

@@ -94,7 +94,7 @@ void Attribute::SelectIfInside(const Rect &r)
         return;
     if (IsEntityAttribute()) {
         owner->SelectIfInside(r);
-        if (owner->selected)
+        if (owner->IsSelected())
             selected = true;
     } else if (textRect.StrictlyInside(r)) {
         selected = true;
@@ -157,7 +157,7 @@ void Attribute::DrawForExport(Surface &surface,
     if (!IsRelationshipAttribute())
         return;
     if (connectorsPhase) {
-        if (owner->selected) {
+        if (owner->IsSelected()) {
             surface.SelectStock(StockObject::BlackPen);
             surface.MoveTo(owner->GetCenter());
             surface.LineTo({x, y});

@@ -38,9 +38,14 @@ int64_t NearestOnSide(int64_t first, int64_t limit, int64_t t)
 
 AttachPoint FindAttachPoint(Point p, const Entity &e)
 {
-    const int64_t ex = e.x;
-    const int64_t ey = e.y;
-    const int64_t h = e.height;
+    return FindAttachPoint(p, e.Position(), e.Height());
+}
+
+AttachPoint FindAttachPoint(Point p, Point corner, int32_t height)
+{
+    const int64_t ex = corner.x;
+    const int64_t ey = corner.y;
+    const int64_t h = height;
     // Each side's nearest candidate; along one side the distance to p only varies with one
     // coordinate.
     const int64_t sideY = NearestOnSide(ey + 10, ey + h - 10, p.y);

@@ -162,14 +162,14 @@ void Entity::Draw(Surface &surface, const DrawingTools &tools)
         surface.SelectFont(tools.Font(2, printing));
         for (const Attribute *a : attributes) {
             if (a->IsPrimaryKey()) {
-                surface.TextOutClipped({x + 5, SaturateToInt32(ty)}, clip, a->name);
+                surface.TextOutClipped({x + 5, SaturateToInt32(ty)}, clip, a->Name());
                 ty += m.keyHeight;
             }
         }
         surface.SelectFont(tools.Font(0, printing));
         for (const Attribute *a : attributes) {
             if (!a->IsPrimaryKey()) {
-                surface.TextOutClipped({x + 5, SaturateToInt32(ty)}, clip, a->name);
+                surface.TextOutClipped({x + 5, SaturateToInt32(ty)}, clip, a->Name());
                 ty += m.normalHeight;
             }
         }

@@ -221,7 +221,7 @@ void Relationship::DrawForExport(Surface &surface,
         return;
     }
     for (RelationshipEnd *end : {&end1, &end2}) {
-        if (end->entity && end->entity->selected)
+        if (end->entity && end->entity->IsSelected())
             DrawEnd(surface, tools, *end, false);
     }
 }

@@ -34,7 +34,7 @@ std::string JoinNames(const std::vector<T *> &items)
     for (size_t i = 0; i < items.size(); ++i) {
         if (i > 0)
             joined += ",";
-        joined += items[i]->name;
+        joined += items[i]->Name();
     }
     return joined;
 }
@@ -47,7 +47,7 @@ void AppendAttributes(ReportText &report,
         return;
     const size_t blockStart = report.InsertPos();
     for (const Attribute *a : attributes) {
-        report.AppendPlain(a->name);
+        report.AppendPlain(a->Name());
         report.AppendPlain(" :");
         if (a->IsPrimaryKey())
             report.AppendPlain(" [PK]");
@@ -55,7 +55,7 @@ void AppendAttributes(ReportText &report,
             report.AppendPlain(" [ALLOW NULL]");
         report.AppendPlain(" ATTRIBUTE ");
         report.AppendPlain(DataTypeText(*a));
-        AppendComment(report, a->text);
+        AppendComment(report, a->Text());
     }
     if (weakEntity) {
         for (const Relationship *x : weakEntity->Relationships()) {
@@ -68,11 +68,11 @@ void AppendAttributes(ReportText &report,
             for (const Attribute *key : owner->Attributes()) {
                 if (!key->IsPrimaryKey())
                     continue;
-                report.AppendPlain(key->name);
+                report.AppendPlain(key->Name());
                 report.AppendPlain(" :");
                 report.AppendPlain(" [PK]");
                 report.AppendPlain(" ATTRIBUTE (from ");
-                report.AppendPlain(owner->name);
+                report.AppendPlain(owner->Name());
                 report.AppendPlain(") ");
                 report.AppendPlain(DataTypeText(*key));
                 report.AppendPlain("\r\n");
@@ -103,7 +103,7 @@ void AppendEntities(const NorvaneDoc &doc, const SummarySwitches &switches, Repo
         report.AppendBold("Entities\r\n");
     for (const Entity *e : entities) {
         const bool weak = e->Kind() == EntityKind::Weak;
-        report.AppendPlain(e->name);
+        report.AppendPlain(e->Name());
         report.AppendPlain(weak ? " : WEAK ENTITY" : " : REGULAR ENTITY");
         if (e->IsSupertype()) {
             const char *heading = e->IsDisjoint() && e->IsComplete() ? " SUPERTYPE(D,C) of "
@@ -117,7 +117,7 @@ void AppendEntities(const NorvaneDoc &doc, const SummarySwitches &switches, Repo
             report.AppendPlain(" SUBTYPE of ");
             report.AppendPlain(JoinNames(e->Supertypes()));
         }
-        AppendComment(report, e->text);
+        AppendComment(report, e->Text());
         if (switches.attributes)
             AppendAttributes(report, e->Attributes(), weak ? e : nullptr);
     }
@@ -129,20 +129,20 @@ void AppendRelationships(const NorvaneDoc &doc, const SummarySwitches &switches,
     if (!relationships.empty())
         report.AppendBold("Relationships\r\n");
     for (const Relationship *r : relationships) {
-        report.AppendPlain(r->name);
+        report.AppendPlain(r->Name());
         report.AppendPlain(" : ");
         report.AppendPlain(r->Kind() == RelationshipKind::Identifying ? "IDENTIFYING RELATIONSHIP "
                                                                       : "REGULAR RELATIONSHIP ");
         if (r->End1().entity) {
-            report.AppendPlain(r->End1().entity->name);
+            report.AppendPlain(r->End1().entity->Name());
             report.AppendPlain(CardinalityWords(r->End1()));
         }
         if (r->End2().entity) {
             report.AppendPlain(" to ");
-            report.AppendPlain(r->End2().entity->name);
+            report.AppendPlain(r->End2().entity->Name());
             report.AppendPlain(CardinalityWords(r->End2()));
         }
-        AppendComment(report, r->text);
+        AppendComment(report, r->Text());
         if (switches.attributes)
             AppendAttributes(report, r->Attributes(), nullptr);
     }
@@ -181,12 +181,12 @@ std::string DataTypeText(const Attribute &a)
     const int32_t code = a.DataTypeCode();
     if (code == static_cast<int32_t>(DataType::Numeric)
         || code == static_cast<int32_t>(DataType::Decimal)) {
-        text += DataTypeName(code) + " Length=" + a.length + " Width=" + a.width;
+        text += DataTypeName(code) + " Length=" + a.Length() + " Width=" + a.Width();
     } else if (code >= static_cast<int32_t>(DataType::Char)
                && code <= static_cast<int32_t>(DataType::Blob)) {
-        text += DataTypeName(code) + " Length=" + a.length;
+        text += DataTypeName(code) + " Length=" + a.Length();
     } else if (code == static_cast<int32_t>(DataType::Array)) {
-        text += "ARRAY " + DataTypeName(a.ElementType()) + "[" + a.length + "]";
+        text += "ARRAY " + DataTypeName(a.ElementType()) + "[" + a.Length() + "]";
     } else {
         text += DataTypeName(code);
     }
@@ -205,7 +205,7 @@ void FillSummary(const NorvaneDoc &doc, const SummarySwitches &switches, ReportT
         if (!justifications.empty())
             report.AppendBold("Design Justifications\r\n");
         for (const DesignJustification *j : justifications) {
-            report.AppendPlain(j->GetNumberText() + "\t" + j->text);
+            report.AppendPlain(j->GetNumberText() + "\t" + j->Text());
             report.AppendPlain("\r\n\r\n");
         }
     }
@@ -216,7 +216,7 @@ void FillSummary(const NorvaneDoc &doc, const SummarySwitches &switches, ReportT
         for (const Label *label : labels) {
             if (label->Id() == doc.JustificationLabelId())
                 continue;
-            report.AppendPlain(label->text);
+            report.AppendPlain(label->Text());
             report.AppendPlain("\r\n\r\n");
         }
     }
@@ -246,7 +246,7 @@ void FillJustificationText(const NorvaneDoc &doc, ReportText &report)
 {
     report.Clear();
     for (const DesignJustification *j : doc.GetJustifications()) {
-        report.AppendPlain(j->GetNumberText() + "\t" + j->text);
+        report.AppendPlain(j->GetNumberText() + "\t" + j->Text());
         report.AppendPlain("\r\n\r\n");
     }
 }

@@ -64,11 +64,11 @@ bool ExportPicture(NorvaneDoc &doc, const DrawingTools &tools, const QString &pa
 
     std::unordered_map<const DiagramObject *, bool> selection;
     for (const auto &item : doc.Objects())
-        selection.emplace(item.get(), item->selected);
+        selection.emplace(item.get(), item->IsSelected());
     doc.SelectAll(true);
     // The justification label never goes into a copy.
     if (DiagramObject *label = doc.FindObject(doc.JustificationLabelId()))
-        label->selected = false;
+        label->SetSelected(false);
 
     Rect frame;
     {
@@ -115,7 +115,7 @@ bool ExportPicture(NorvaneDoc &doc, const DrawingTools &tools, const QString &pa
         Paint(svg, doc, tools, frame);
     }
     for (const auto &item : doc.Objects())
-        item->selected = selection[item.get()];
+        item->SetSelected(selection[item.get()]);
     if (ok)
         ok = WriteFileSafely(path, buffer.data(), &reason);
     if (!ok && error)

@@ -126,7 +126,7 @@ TEST_F(AppTest, SettledRepaintPresentsOnlyTheSecondRendering)
     view.RequestSettledRepaint();
     QTRY_COMPARE(view.PresentedFrames(), 2);
     EXPECT_EQ(view.RenderedFrames(), 4);
-    EXPECT_EQ(d.student->height, 30); // measured by the hidden first rendering
+    EXPECT_EQ(d.student->Height(), 30); // measured by the hidden first rendering
 }
 
 TEST_F(AppTest, DisplayTogglesHideItemsAndFlipCheckMarks)
@@ -140,9 +140,9 @@ TEST_F(AppTest, DisplayTogglesHideItemsAndFlipCheckMarks)
     EXPECT_FALSE(AppOptions().ShowEntities);
     EXPECT_FALSE(entities->isChecked());
     Entity *student = child->Doc().FindEntityByName("Student");
-    EXPECT_FALSE(student->HitTest({student->x + 1, student->y + 1}));
+    EXPECT_FALSE(student->HitTest({student->X() + 1, student->Y() + 1}));
     child->View().SelectAll();
-    EXPECT_FALSE(student->selected);
+    EXPECT_FALSE(student->IsSelected());
 
     AppOptions().ShowDJs = false; // as the Options dialog would
     AppOptions().FitPage = false;
@@ -221,7 +221,7 @@ TEST_F(AppTest, DeleteAsksOnlyWithSafeDelete)
     ChildFrame *child = OpenSample(frame);
     NorvaneDoc &doc = child->Doc();
     const size_t count = doc.Objects().size();
-    doc.FindEntityByName("Course")->selected = true;
+    doc.FindEntityByName("Course")->SetSelected(true);
     doc.SetModifiedFlag(false);
     // With Safe Delete on the default answer is No: nothing changes.
     QTimer::singleShot(0, [] {

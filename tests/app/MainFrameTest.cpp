@@ -284,7 +284,7 @@ TEST_F(MainFrameTest, AltBackspaceUndoesToo)
     ChildFrame *child = frame.NewDocument();
     SampleDiagram d(child->Doc());
     child->Session().Saved(QString());
-    d.course->selected = true;
+    d.course->SetSelected(true);
     frame.Action(Delete)->trigger();
     child->View().setFocus();
     QTest::keyClick(&child->View(), Qt::Key_Backspace, Qt::AltModifier);
@@ -391,7 +391,7 @@ TEST_F(MainFrameTest, DeleteUndoAndRedoThroughMenuAndKeysWithTheModifiedMark)
     child->Doc().SetModifiedFlag(false);
     child->Session().Saved(QString()); // as if just opened
     const std::string opened = StoreDiagram(child->Doc());
-    d.course->selected = true;
+    d.course->SetSelected(true);
     EXPECT_FALSE(frame.Action(Undo)->isEnabled());
 
     ClickMenu(frame, QStringLiteral("&Edit"), Delete);
@@ -403,7 +403,7 @@ TEST_F(MainFrameTest, DeleteUndoAndRedoThroughMenuAndKeysWithTheModifiedMark)
     ClickMenu(frame, QStringLiteral("&Edit"), Undo);
     QTRY_COMPARE(StoreDiagram(child->Doc()), opened);
     EXPECT_FALSE(child->isWindowModified());
-    EXPECT_TRUE(child->Doc().FindEntityByName("Course")->selected);
+    EXPECT_TRUE(child->Doc().FindEntityByName("Course")->IsSelected());
     EXPECT_EQ(frame.Action(Redo)->text(), QStringLiteral("&Redo Delete"));
 
     ClickMenu(frame, QStringLiteral("&Edit"), Redo);
@@ -431,7 +431,7 @@ TEST_F(MainFrameTest, UndoWaitsWhileAStepIsOpen)
     ChildFrame *child = frame.NewDocument();
     SampleDiagram d(child->Doc());
     child->Session().Saved(QString());
-    d.course->selected = true;
+    d.course->SetSelected(true);
     frame.Action(Delete)->trigger();
     const std::string deleted = StoreDiagram(child->Doc());
     // As in the middle of a drag.
@@ -502,13 +502,13 @@ TEST_F(MainFrameTest, CommandsWithoutAHandlerStayDisabled)
     CommandSet &commands = frame.Commands();
     for (const CommandId id : {Close, Save, Delete, SelectAll, ShowEntities, Cascade})
         EXPECT_TRUE(frame.Action(id)->isEnabled()) << static_cast<int>(id);
-    EXPECT_FALSE(commands.IsBound(Paste));
-    EXPECT_FALSE(frame.Action(Paste)->isEnabled());
+    EXPECT_FALSE(commands.IsBound(ArrangeIcons));
+    EXPECT_FALSE(frame.Action(ArrangeIcons)->isEnabled());
     bool ran = false;
-    commands.Bind(Paste, [&ran] { ran = true; });
+    commands.Bind(ArrangeIcons, [&ran] { ran = true; });
     commands.Refresh();
-    EXPECT_TRUE(frame.Action(Paste)->isEnabled());
-    frame.Action(Paste)->trigger();
+    EXPECT_TRUE(frame.Action(ArrangeIcons)->isEnabled());
+    frame.Action(ArrangeIcons)->trigger();
     EXPECT_TRUE(ran);
 }
 

@@ -3,6 +3,7 @@
 #include "RecordingSurface.h"
 #include "SampleDiagram.h"
 #include "document/DiagramDrawing.h"
+#include "document/DiagramEdits.h"
 #include "document/NorvaneDoc.h"
 #include "model/Archive.h"
 #include "model/Attribute.h"
@@ -98,8 +99,8 @@ TEST_F(DiagramFileTest, StoreThenLoadReproducesEveryFieldOrderAndReference)
 {
     NorvaneDoc doc;
     SampleDiagram d(doc);
-    d.studentName->text = "Two\nlines";
-    d.why2->text = "First line\r\nsecond\tline";
+    DiagramEdits(doc).SetText(*d.studentName, "Two\nlines");
+    DiagramEdits(doc).SetText(*d.why2, "First line\r\nsecond\tline");
     const std::string stored = StoreDiagram(doc);
 
     auto loaded = Load(stored);
@@ -113,7 +114,7 @@ TEST_F(DiagramFileTest, StoreThenLoadReproducesEveryFieldOrderAndReference)
     const auto *enrols = loaded->FindRelationship(d.enrols->Id());
     ASSERT_TRUE(student && person && enrols);
     EXPECT_EQ(student->Attributes().size(), 2u);
-    EXPECT_EQ(student->Attributes()[1]->text, "Two\nlines");
+    EXPECT_EQ(student->Attributes()[1]->Text(), "Two\nlines");
     EXPECT_EQ(student->Attributes()[0]->Owner(), student);
     EXPECT_EQ(student->Supertypes(), std::vector<Entity *>{const_cast<Entity *>(person)});
     EXPECT_EQ(person->Subtypes().size(), 2u);
@@ -121,9 +122,10 @@ TEST_F(DiagramFileTest, StoreThenLoadReproducesEveryFieldOrderAndReference)
               std::vector<Relationship *>{const_cast<Relationship *>(enrols)});
     EXPECT_EQ(enrols->End1().entity, student);
     EXPECT_EQ(enrols->Attributes().front()->Owner(), enrols);
-    EXPECT_EQ(enrols->attributeCounter, 1);
-    EXPECT_EQ(loaded->FindJustification(d.why2->Id())->text, "First line\r\nsecond\tline");
-    EXPECT_EQ(loaded->FindLabel(loaded->JustificationLabelId())->text,
+    // The next default attribute name follows the ones loaded.
+    EXPECT_EQ(Attribute(const_cast<Relationship *>(enrols)).Name(), "Attribute2");
+    EXPECT_EQ(loaded->FindJustification(d.why2->Id())->Text(), "First line\r\nsecond\tline");
+    EXPECT_EQ(loaded->FindLabel(loaded->JustificationLabelId())->Text(),
               "1\tStudents and teachers are people.\r\n2\tFirst line\r\nsecond\tline\r\n");
     EXPECT_EQ(loaded->EntityCount(), 5);
     EXPECT_EQ(loaded->RelationshipCount(), 2);
@@ -136,12 +138,12 @@ TEST_F(DiagramFileTest, JustificationLabelIsStoredBlankAndRegenerated)
     NorvaneDoc doc;
     SampleDiagram d(doc);
     const Label *label = doc.FindLabel(doc.JustificationLabelId());
-    const std::string generated = label->text;
+    const std::string generated = label->Text();
     const std::string stored = StoreDiagram(doc);
-    EXPECT_EQ(label->text, generated);
+    EXPECT_EQ(label->Text(), generated);
     EXPECT_EQ(stored.find(generated), std::string::npos);
     auto loaded = Load(stored);
-    EXPECT_EQ(loaded->FindLabel(doc.JustificationLabelId())->text, generated);
+    EXPECT_EQ(loaded->FindLabel(doc.JustificationLabelId())->Text(), generated);
 
     const auto orphan = Load(Bytes().Header(9, 2).Label(9, "stale").Label(3, "kept").str());
     EXPECT_EQ(orphan->JustificationLabelId(), -1);
@@ -163,7 +165,7 @@ TEST_F(DiagramFileTest, DroppingAnUnusedJustificationLabelTakesNothingElse)
         ASSERT_EQ(doc->Objects().size(), 2u);
         const Entity *e = doc->FindEntity(5);
         ASSERT_NE(e, nullptr);
-        EXPECT_EQ(e->name, "E5");
+        EXPECT_EQ(e->Name(), "E5");
         ASSERT_EQ(e->Attributes().size(), 1u);
         EXPECT_EQ(e->Attributes().front(), doc->FindAttribute(6));
         EXPECT_EQ(doc->FindAttribute(6)->Owner(), e);
@@ -304,23 +306,26 @@ TEST_F(DiagramFileTest, PositionsAndSizesLoadWithinTheCoordinateLimit)
         SCOPED_TRACE(v);
         const int32_t w = c.loaded;
         const Entity *e = doc->FindEntity(1);
-        EXPECT_EQ((std::vector<int32_t>{e->x, e->y, e->height, e->BarY()}),
+        EXPECT_EQ((std::vector<int32_t>{e->X(), e->Y(), e->Height(), e->BarY()}),
                   (std::vector<int32_t>{w, w, w, w}));
         const Relationship *r = doc->FindRelationship(2);
-        EXPECT_EQ(
-            (std::vector<int32_t>{
-                r->x, r->y, r->End1().attachX, r->End1().attachY, r->End2().attachX, r->End2().attachY}),
-            (std::vector<int32_t>{w, w, w, w, w, w}));
+        EXPECT_EQ((std::vector<int32_t>{r->X(),
+                                        r->Y(),
+                                        r->End1().attachX,
+                                        r->End1().attachY,
+                                        r->End2().attachX,
+                                        r->End2().attachY}),
+                  (std::vector<int32_t>{w, w, w, w, w, w}));
         const Attribute *a = doc->FindAttribute(3);
-        EXPECT_EQ(a->x, w);
-        EXPECT_EQ(a->y, w);
+        EXPECT_EQ(a->X(), w);
+        EXPECT_EQ(a->Y(), w);
         EXPECT_EQ(a->Owner(), r);
         const Label *l = doc->FindLabel(4);
-        EXPECT_EQ((std::vector<int32_t>{l->x, l->y, l->width, l->height}),
+        EXPECT_EQ((std::vector<int32_t>{l->X(), l->Y(), l->Width(), l->Height()}),
                   (std::vector<int32_t>{w, w, w, w}));
         const DesignJustification *j = doc->FindJustification(5);
-        EXPECT_EQ(j->x, w);
-        EXPECT_EQ(j->y, w);
+        EXPECT_EQ(j->X(), w);
+        EXPECT_EQ(j->Y(), w);
         EXPECT_EQ(j->Number(), v); // a number, not a position
         // What loaded stores and loads again unchanged.
         const std::string stored = StoreDiagram(*doc);
@@ -344,10 +349,10 @@ TEST_F(DiagramFileTest, ANoteFarOutIsFramedWhenExported)
     RecordingSurface surface;
     const Rect frame = DrawSelectionForExport(surface, *doc, tools);
     const Label *note = doc->FindLabel(1);
-    EXPECT_LT(frame.left, note->x);
-    EXPECT_GT(int64_t{frame.right}, int64_t{note->x} + note->width);
-    EXPECT_GT(frame.Width(), note->width);
-    EXPECT_LT(frame.Width(), note->width + 20);
+    EXPECT_LT(frame.left, note->X());
+    EXPECT_GT(int64_t{frame.right}, int64_t{note->X()} + note->Width());
+    EXPECT_GT(frame.Width(), note->Width());
+    EXPECT_LT(frame.Width(), note->Width() + 20);
 }
 
 TEST_F(DiagramFileTest, FlagsAreTrueOnlyForTheirUppercaseLetter)
@@ -382,7 +387,7 @@ TEST_F(DiagramFileTest, DanglingReferencesAreDropped)
                               .str());
     const Entity *e = doc->FindEntity(1);
     EXPECT_EQ(e->Attributes().size(), 1u);
-    EXPECT_EQ(e->attributeCounter, 1);
+    EXPECT_EQ(Attribute(const_cast<Entity *>(e)).Name(), "Attribute2");
     EXPECT_EQ(e->Subtypes().size(), 1u);
     const Relationship *r = doc->FindRelationship(4);
     EXPECT_EQ(r->End1().entity, nullptr);
@@ -409,14 +414,14 @@ TEST_F(DiagramFileTest, DuplicateIdentifiersAreRepairedInListOrder)
         = Load(Bytes().Header(-1, 4).Label(5, "a").Label(6, "b").Label(6, "c").Label(5, "d").str());
     std::vector<std::pair<std::string, int32_t>> ids;
     for (const auto &item : doc->Objects())
-        ids.emplace_back(item->text, item->Id());
+        ids.emplace_back(item->Text(), item->Id());
     const int32_t fresh = NextObjectId() - 2;
     EXPECT_GT(fresh, 6);
     EXPECT_EQ(ids,
               (std::vector<std::pair<std::string, int32_t>>{
                   {"a", 5}, {"b", 6}, {"c", fresh + 1}, {"d", fresh}}));
     const auto again = Load(StoreDiagram(*doc));
-    EXPECT_EQ(again->FindLabel(fresh)->text, "d");
+    EXPECT_EQ(again->FindLabel(fresh)->Text(), "d");
 }
 
 // -1 stands for "no item" in every reference, so an item stored with it could be taken for the
@@ -430,7 +435,7 @@ TEST_F(DiagramFileTest, ItemsStoredWithIdentifierMinusOneGetFreshOnes)
     EXPECT_EQ(doc->Objects()[0]->Id(), 5);
     EXPECT_EQ(doc->Objects()[1]->Id(), 6);
     const auto again = Load(StoreDiagram(*doc));
-    EXPECT_EQ(again->FindLabel(6)->text, "kept");
+    EXPECT_EQ(again->FindLabel(6)->Text(), "kept");
     doc->SelectAll(true);
     doc->DeleteSelected();
     EXPECT_TRUE(doc->Objects().empty());

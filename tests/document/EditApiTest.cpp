@@ -1,6 +1,8 @@
+#include "EndNotation.h"
 #include "FixedArea.h"
 #include "ModelFixture.h"
 #include "SampleDiagram.h"
+#include "TestLayout.h"
 #include "document/DiagramEdits.h"
 #include "document/DiagramFile.h"
 #include "document/EditStep.h"
@@ -36,23 +38,23 @@ void ExpectConsistent(const NorvaneDoc &doc)
     for (const Entity *e : doc.GetEntities()) {
         for (const Attribute *a : e->Attributes()) {
             EXPECT_TRUE(inDoc(a));
-            EXPECT_EQ(a->Owner(), e) << e->name << " lists " << a->name;
+            EXPECT_EQ(a->Owner(), e) << e->Name() << " lists " << a->Name();
             EXPECT_EQ(CountOf(e->Attributes(), a), 1);
         }
         for (const Entity *sub : e->Subtypes()) {
             EXPECT_TRUE(inDoc(sub));
             EXPECT_EQ(CountOf(sub->Supertypes(), e), CountOf(e->Subtypes(), sub))
-                << e->name << " and its subtype " << sub->name;
+                << e->Name() << " and its subtype " << sub->Name();
         }
         for (const Entity *super : e->Supertypes()) {
             EXPECT_TRUE(inDoc(super));
             EXPECT_EQ(CountOf(super->Subtypes(), e), CountOf(e->Supertypes(), super))
-                << e->name << " and its supertype " << super->name;
+                << e->Name() << " and its supertype " << super->Name();
         }
         for (const Relationship *r : e->Relationships()) {
             EXPECT_TRUE(inDoc(r));
             EXPECT_TRUE(r->End1().entity == e || r->End2().entity == e)
-                << e->name << " lists " << r->name;
+                << e->Name() << " lists " << r->Name();
         }
     }
     for (const Relationship *r : doc.GetRelationships()) {
@@ -61,11 +63,11 @@ void ExpectConsistent(const NorvaneDoc &doc)
                 continue;
             EXPECT_TRUE(inDoc(end->entity));
             EXPECT_EQ(CountOf(end->entity->Relationships(), r), 1)
-                << end->entity->name << " and " << r->name;
+                << end->entity->Name() << " and " << r->Name();
         }
         for (const Attribute *a : r->Attributes()) {
             EXPECT_TRUE(inDoc(a));
-            EXPECT_EQ(a->Owner(), r) << r->name << " lists " << a->name;
+            EXPECT_EQ(a->Owner(), r) << r->Name() << " lists " << a->Name();
         }
     }
     for (const auto &item : doc.Objects()) {
@@ -74,13 +76,13 @@ void ExpectConsistent(const NorvaneDoc &doc)
         const auto &a = static_cast<const Attribute &>(*item);
         if (!a.Owner())
             continue;
-        EXPECT_TRUE(inDoc(a.Owner())) << a.name;
+        EXPECT_TRUE(inDoc(a.Owner())) << a.Name();
         if (a.IsEntityAttribute()) {
             EXPECT_EQ(CountOf(static_cast<const Entity *>(a.Owner())->Attributes(), &a), 1)
-                << a.name;
+                << a.Name();
         } else if (a.IsRelationshipAttribute()) {
             EXPECT_EQ(CountOf(static_cast<const Relationship *>(a.Owner())->Attributes(), &a), 1)
-                << a.name;
+                << a.Name();
         }
     }
     if (doc.JustificationLabelId() != -1) {
@@ -168,7 +170,7 @@ std::vector<DiagramEdits::PastedItem> StudentFromAnotherDiagram()
 void Nudge(World &w, DiagramObject *item)
 {
     w.doc.SelectAll(false);
-    item->selected = true;
+    item->SetSelected(true);
     w.doc.MoveSelected(0, 1);
 }
 
@@ -185,15 +187,15 @@ INSTANTIATE_TEST_SUITE_P(
         EditRow{"NudgeJustification", [](World &w) { Nudge(w, w.d.why1); }},
         EditRow{"ResizeLabelByItsEdge",
                 [](World &w) {
-                    w.d.note->grabbedHandle = static_cast<int32_t>(LabelHandle::Right);
+                    GrabHandle(*w.d.note, LabelHandle::Right);
                     w.d.note->Move(20, 0);
                 }},
         EditRow{"DragBarOfSupertype", [](World &w) { w.d.person->MoveBar(0, 12); }},
         EditRow{"DragEndOfRelationship",
                 [](World &w) {
                     const Entity &student = *w.d.student;
-                    w.d.enrols->grabbedEnd = 1;
-                    w.d.enrols->DragEnd({student.x + 30, student.y - 20});
+                    ASSERT_EQ(w.d.enrols->HitTestEnds(EndNotationPoint(*w.d.enrols, 1)), 1);
+                    w.d.enrols->DragEnd({student.X() + 30, student.Y() - 20});
                 }},
         // The edit operations.
         EditRow{"NewEntity", [](World &w) { w.edits.NewEntity(w.view); }},
@@ -234,12 +236,16 @@ INSTANTIATE_TEST_SUITE_P(
                     w.edits.MoveSelected(-4, 9);
                 }},
         EditRow{"MoveItem", [](World &w) { w.edits.MoveItem(*w.d.course, 30, 0); }},
+        EditRow{"PlaceItem",
+                [](World &w) {
+                    w.edits.PlaceItem(*w.d.section, {700, 20});
+                }},
         EditRow{"ResizeLabel",
                 [](World &w) { w.edits.ResizeLabel(*w.d.note, LabelHandle::TopLeft, -5, 7); }},
         EditRow{"MoveBar", [](World &w) { w.edits.MoveBar(*w.d.person, -20); }},
         EditRow{"DragEnd",
                 [](World &w) {
-                    w.d.offers->grabbedEnd = 1;
+                    ASSERT_EQ(w.d.offers->HitTestEnds(EndNotationPoint(*w.d.offers, 1)), 1);
                     w.edits.DragEnd(*w.d.offers, w.d.course->GetCenter());
                 }},
         EditRow{"SetRelationshipEnd",
@@ -318,10 +324,10 @@ TEST_F(EditApiBehaviour, ConnectingTwoEntitiesMakesARelationshipMidwayBetweenThe
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->End1().entity, d.teacher);
     EXPECT_EQ(r->End2().entity, d.course);
-    EXPECT_EQ(r->x, (d.teacher->GetCenter().x + d.course->GetCenter().x) / 2);
-    EXPECT_EQ(r->y, (d.teacher->GetCenter().y + d.course->GetCenter().y) / 2);
+    EXPECT_EQ(r->X(), (d.teacher->GetCenter().x + d.course->GetCenter().x) / 2);
+    EXPECT_EQ(r->Y(), (d.teacher->GetCenter().y + d.course->GetCenter().y) / 2);
     EXPECT_EQ(doc.Objects().back().get(), r);
-    EXPECT_EQ(r->name, "Relationship3");
+    EXPECT_EQ(r->Name(), "Relationship3");
 
     // An entity onto itself connects nothing, but the gesture still counts as an edit.
     const size_t count = doc.Objects().size();
@@ -363,7 +369,7 @@ TEST_F(EditApiBehaviour, ANewAttributeOfAnEntityFreesTheEndsThere)
     ASSERT_TRUE(d.offers->End2().fixed);
     Attribute *a = edits.NewAttribute(*d.section, view);
     // The section has two attributes already.
-    EXPECT_EQ(a->name, "Attribute3");
+    EXPECT_EQ(a->Name(), "Attribute3");
     EXPECT_EQ(d.section->Attributes().back(), a);
     EXPECT_FALSE(d.offers->End2().fixed);
 }
@@ -384,12 +390,12 @@ TEST_F(EditApiBehaviour, AChangedDataTypeEmptiesTheSizesItDoesNotUse)
         {DataType::Array, "", "40", 5},
     };
     for (const Case &c : cases) {
-        d.studentName->width = "9";
-        d.studentName->length = "40";
+        edits.SetWidth(*d.studentName, "9");
+        edits.SetLength(*d.studentName, "40");
         d.studentName->SetElementType(5);
         edits.SetDataType(*d.studentName, c.type);
-        EXPECT_EQ(d.studentName->width, c.width) << DataTypeName(static_cast<int32_t>(c.type));
-        EXPECT_EQ(d.studentName->length, c.length) << DataTypeName(static_cast<int32_t>(c.type));
+        EXPECT_EQ(d.studentName->Width(), c.width) << DataTypeName(static_cast<int32_t>(c.type));
+        EXPECT_EQ(d.studentName->Length(), c.length) << DataTypeName(static_cast<int32_t>(c.type));
         EXPECT_EQ(d.studentName->ElementType(), c.elementType)
             << DataTypeName(static_cast<int32_t>(c.type));
     }
@@ -400,8 +406,8 @@ TEST_F(EditApiBehaviour, AChangedDataTypeEmptiesTheSizesItDoesNotUse)
 TEST_F(EditApiBehaviour, SettingWhatIsThereIsNoEdit)
 {
     const std::vector<std::pair<const char *, std::function<void()>>> unchanged{
-        {"name", [&] { edits.SetName(*d.course, d.course->name); }},
-        {"text", [&] { edits.SetText(*d.student, d.student->text); }},
+        {"name", [&] { edits.SetName(*d.course, d.course->Name()); }},
+        {"text", [&] { edits.SetText(*d.student, d.student->Text()); }},
         {"kind", [&] { edits.SetEntityKind(*d.section, EntityKind::Weak); }},
         {"key", [&] { edits.SetPrimaryKey(*d.studentId, true); }},
         {"data type", [&] { edits.SetDataType(*d.studentName, DataType::Varchar); }},
@@ -411,6 +417,7 @@ TEST_F(EditApiBehaviour, SettingWhatIsThereIsNoEdit)
         {"released ends", [&] { edits.ReleaseEnds(*d.student); }},
         {"disjoint", [&] { edits.SetDisjoint(*d.person, true); }},
         {"bar at the edge", [&] { edits.MoveBar(*d.person, 5); }},
+        {"place", [&] { edits.PlaceItem(*d.course, d.course->Position()); }},
     };
     d.person->PlaceBar(CoordinateLimit);
     for (const auto &[what, edit] : unchanged) {
@@ -420,6 +427,19 @@ TEST_F(EditApiBehaviour, SettingWhatIsThereIsNoEdit)
         EXPECT_FALSE(doc.IsModified()) << what;
         EXPECT_EQ(StoreDiagram(doc), before) << what;
     }
+}
+
+// Placing is for a new item: nothing that a move carries along goes with it.
+TEST_F(EditApiBehaviour, PlacingMovesOnlyTheItemAndKeepsToThePlane)
+{
+    const RelationshipEnd fixedEnd = d.offers->End2();
+    ASSERT_TRUE(fixedEnd.fixed);
+    const int32_t bar = d.section->BarY();
+    edits.PlaceItem(*d.section, {CoordinateLimit + 50, -20});
+    EXPECT_EQ(d.section->Position(), (Point{CoordinateLimit, -20}));
+    EXPECT_EQ(d.offers->End2().attachX, fixedEnd.attachX);
+    EXPECT_EQ(d.offers->End2().attachY, fixedEnd.attachY);
+    EXPECT_EQ(d.section->BarY(), bar);
 }
 
 TEST_F(EditApiBehaviour, ReidentifyingKeepsLookupsAndTheJustificationLabel)
@@ -454,11 +474,11 @@ TEST_F(EditApiBehaviour, APastedGroupKeepsItsLayoutAndLinksInsideTheVisibleArea)
     ASSERT_EQ(doc.Objects().size(), count + 3);
     auto *entity = static_cast<Entity *>(doc.Objects()[count].get());
     EXPECT_EQ(entity->Id(), newIds[0]);
-    EXPECT_EQ(entity->name, "Student");
+    EXPECT_EQ(entity->Name(), "Student");
     // The entity was the group's top-left item: it lands 10 inside the visible corner.
-    EXPECT_EQ(entity->x, 110);
-    EXPECT_EQ(entity->y, 210);
-    EXPECT_TRUE(entity->selected);
+    EXPECT_EQ(entity->X(), 110);
+    EXPECT_EQ(entity->Y(), 210);
+    EXPECT_TRUE(entity->IsSelected());
     ASSERT_EQ(entity->Attributes().size(), 2u);
     EXPECT_EQ(entity->Attributes()[0]->Id(), newIds[1]);
     EXPECT_EQ(entity->Attributes()[0]->Owner(), entity);

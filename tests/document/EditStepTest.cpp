@@ -1,6 +1,7 @@
 #include "document/EditStep.h"
 #include "ModelFixture.h"
 #include "SampleDiagram.h"
+#include "document/DiagramEdits.h"
 #include "document/DiagramFile.h"
 #include "model/Entity.h"
 #include "model/Label.h"
@@ -26,7 +27,7 @@ TEST_P(EditStepTest, UndoAndRedoRestoreExactly)
 {
     NorvaneDoc doc;
     SampleDiagram d(doc);
-    d.course->selected = true;
+    d.course->SetSelected(true);
     const DocumentState before = DocumentState::Capture(doc);
     GetParam().edit(doc, d);
     const DocumentState after = DocumentState::Capture(doc);
@@ -60,12 +61,15 @@ INSTANTIATE_TEST_SUITE_P(
                  [](NorvaneDoc &doc, SampleDiagram &d) { doc.BringToFront(d.note); }},
         EditCase{"SendToBack",
                  [](NorvaneDoc &doc, SampleDiagram &d) { doc.SendToBack(d.student); }},
-        EditCase{"Rename", [](NorvaneDoc &, SampleDiagram &d) { d.student->name = "Pupil"; }},
+        EditCase{"Rename",
+                 [](NorvaneDoc &doc, SampleDiagram &d) {
+                     DiagramEdits(doc).SetName(*d.student, "Pupil");
+                 }},
         EditCase{"AddEntity",
                  [](NorvaneDoc &doc, SampleDiagram &) {
                      auto *e = doc.Add(std::make_unique<Entity>());
-                     e->name = "Room";
-                     e->selected = true;
+                     DiagramEdits(doc).SetName(*e, "Room");
+                     e->SetSelected(true);
                  }},
         EditCase{"DeleteRelationship",
                  [](NorvaneDoc &doc, SampleDiagram &d) { doc.DeleteObject(d.offers->Id()); }}),
@@ -76,9 +80,9 @@ TEST(EditStepRefusal, AStepDoesNotApplyToADiagramChangedBehindItsBack)
     NorvaneDoc doc;
     SampleDiagram d(doc);
     const DocumentState before = DocumentState::Capture(doc);
-    d.student->name = "Pupil";
+    DiagramEdits(doc).SetName(*d.student, "Pupil");
     const EditStep step(before, DocumentState::Capture(doc));
-    d.course->name = "Module"; // not recorded
+    DiagramEdits(doc).SetName(*d.course, "Module"); // not recorded
     const std::string unrecorded = StoreDiagram(doc);
     EXPECT_FALSE(step.Undo(doc));
     EXPECT_EQ(StoreDiagram(doc), unrecorded);
@@ -88,7 +92,7 @@ TEST(EditStepMemory, AStepKeepsOnlyWhatChanged)
 {
     NorvaneDoc doc;
     SampleDiagram d(doc);
-    d.student->selected = true;
+    d.student->SetSelected(true);
     const DocumentState before = DocumentState::Capture(doc);
     doc.MoveSelected(1, 0);
     const EditStep step(before, DocumentState::Capture(doc));
@@ -99,9 +103,8 @@ TEST(EditStepNames, RestoringNeverHandsOutANameAgain)
 {
     NorvaneDoc doc;
     const DocumentState before = DocumentState::Capture(doc);
-    auto entity = std::make_unique<Entity>();
-    entity->name = "Entity" + std::to_string(doc.NextEntityNumber());
-    doc.Add(std::move(entity));
+    Entity *entity = doc.Add(std::make_unique<Entity>());
+    DiagramEdits(doc).SetName(*entity, "Entity" + std::to_string(doc.NextEntityNumber()));
     const EditStep step(before, DocumentState::Capture(doc));
     ASSERT_TRUE(step.Undo(doc));
     EXPECT_EQ(doc.NextEntityNumber(), 2);

@@ -3,7 +3,9 @@
 #include "ModelFixture.h"
 #include "RecordingSurface.h"
 #include "SampleDiagram.h"
+#include "TestLayout.h"
 #include "document/DiagramDrawing.h"
+#include "document/DiagramEdits.h"
 #include "model/Attribute.h"
 #include "model/DesignJustification.h"
 #include "model/Entity.h"
@@ -71,31 +73,31 @@ TEST_F(NorvaneDocTest, TypedLookupsOnlyFindTheirType)
 TEST_F(NorvaneDocTest, SelectAllSkipsHiddenTypesAndKeepsTheirState)
 {
     SampleDiagram d(doc);
-    d.grade->selected = true;
+    d.grade->SetSelected(true);
     AppOptions().ShowAttributes = false;
     doc.SelectAll(false);
-    EXPECT_FALSE(d.grade->selected);
-    d.grade->selected = true;
-    d.studentId->selected = false;
+    EXPECT_FALSE(d.grade->IsSelected());
+    d.grade->SetSelected(true);
+    d.studentId->SetSelected(false);
     doc.SelectAll(true);
-    EXPECT_TRUE(d.grade->selected);
-    EXPECT_FALSE(d.studentId->selected);
-    EXPECT_TRUE(d.student->selected);
-    EXPECT_TRUE(doc.FindLabel(doc.JustificationLabelId())->selected);
+    EXPECT_TRUE(d.grade->IsSelected());
+    EXPECT_FALSE(d.studentId->IsSelected());
+    EXPECT_TRUE(d.student->IsSelected());
+    EXPECT_TRUE(doc.FindLabel(doc.JustificationLabelId())->IsSelected());
 }
 
 TEST_F(NorvaneDocTest, JustificationLabelTextListsEveryJustification)
 {
     auto *one = doc.Add(std::make_unique<DesignJustification>(&doc));
     auto *two = doc.Add(std::make_unique<DesignJustification>(&doc));
-    one->text = "a";
-    two->text = "b";
+    DiagramEdits(doc).SetText(*one, "a");
+    DiagramEdits(doc).SetText(*two, "b");
     doc.EnsureJustificationLabel(FixedArea(doc, {40, 30, 400, 300}));
     const Label *label = doc.FindLabel(doc.JustificationLabelId());
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text, "1\ta\r\n2\tb\r\n");
-    EXPECT_EQ(label->x, 40);
-    EXPECT_EQ(label->y, 30);
+    EXPECT_EQ(label->Text(), "1\ta\r\n2\tb\r\n");
+    EXPECT_EQ(label->X(), 40);
+    EXPECT_EQ(label->Y(), 30);
 }
 
 TEST_F(NorvaneDocTest, DeletingTheLastJustificationDropsTheLabelUntilItIsEnsuredAgain)
@@ -103,7 +105,7 @@ TEST_F(NorvaneDocTest, DeletingTheLastJustificationDropsTheLabelUntilItIsEnsured
     SampleDiagram d(doc);
     const int32_t firstLabel = doc.JustificationLabelId();
     doc.DeleteObject(d.why1->Id());
-    EXPECT_EQ(doc.FindLabel(firstLabel)->text, "2\tA section is known by its course.\r\n");
+    EXPECT_EQ(doc.FindLabel(firstLabel)->Text(), "2\tA section is known by its course.\r\n");
     doc.DeleteObject(d.why2->Id());
     EXPECT_EQ(doc.JustificationLabelId(), -1);
     EXPECT_EQ(doc.FindObject(firstLabel), nullptr);
@@ -113,9 +115,9 @@ TEST_F(NorvaneDocTest, DeletingTheLastJustificationDropsTheLabelUntilItIsEnsured
     ASSERT_NE(doc.JustificationLabelId(), -1);
     EXPECT_NE(doc.JustificationLabelId(), firstLabel);
     const Label *label = doc.FindLabel(doc.JustificationLabelId());
-    EXPECT_EQ(label->x, 160);
-    EXPECT_EQ(label->y, 120);
-    EXPECT_EQ(label->text, std::to_string(again->Number()) + "\tDesign Justification3\r\n");
+    EXPECT_EQ(label->X(), 160);
+    EXPECT_EQ(label->Y(), 120);
+    EXPECT_EQ(label->Text(), std::to_string(again->Number()) + "\tDesign Justification3\r\n");
 }
 
 TEST_F(NorvaneDocTest, DeletingAnEntityTakesItsAttributesAndEmptiesRelationshipEnds)
@@ -172,7 +174,7 @@ TEST_F(NorvaneDocTest, DeleteSelectedSparesTheJustificationLabel)
     doc.DeleteSelected();
     EXPECT_EQ(Ids(doc),
               (std::vector<int32_t>{d.why1->Id(), d.why2->Id(), doc.JustificationLabelId()}));
-    EXPECT_FALSE(doc.Objects().back()->selected);
+    EXPECT_FALSE(doc.Objects().back()->IsSelected());
 }
 
 TEST_F(NorvaneDocTest, DeleteSelectedTakesDependantsOnce)
@@ -181,7 +183,7 @@ TEST_F(NorvaneDocTest, DeleteSelectedTakesDependantsOnce)
     // An attribute selected with its owner, and a relationship with one of its entities.
     for (DiagramObject *item : std::initializer_list<DiagramObject *>{
              d.studentName, d.student, d.enrols, d.grade, d.why1})
-        item->selected = true;
+        item->SetSelected(true);
     const int32_t teacherId = d.teacher->Id();
     doc.SetModifiedFlag(false);
     doc.DeleteSelected();
@@ -190,7 +192,7 @@ TEST_F(NorvaneDocTest, DeleteSelectedTakesDependantsOnce)
     EXPECT_EQ(doc.GetRelationships(), std::vector<Relationship *>{d.offers});
     EXPECT_EQ(d.person->Subtypes(), std::vector<Entity *>{doc.FindEntity(teacherId)});
     EXPECT_EQ(d.course->Relationships(), std::vector<Relationship *>{d.offers});
-    EXPECT_EQ(doc.FindLabel(doc.JustificationLabelId())->text,
+    EXPECT_EQ(doc.FindLabel(doc.JustificationLabelId())->Text(),
               "2\tA section is known by its course.\r\n");
 }
 
@@ -198,10 +200,10 @@ TEST_F(NorvaneDocTest, DeleteSelectedWithOnlyTheLabelSelectedDeletesNothing)
 {
     SampleDiagram d(doc);
     const size_t count = doc.Objects().size();
-    doc.FindLabel(doc.JustificationLabelId())->selected = true;
+    doc.FindLabel(doc.JustificationLabelId())->SetSelected(true);
     doc.DeleteSelected();
     EXPECT_EQ(doc.Objects().size(), count);
-    EXPECT_FALSE(doc.FindLabel(doc.JustificationLabelId())->selected);
+    EXPECT_FALSE(doc.FindLabel(doc.JustificationLabelId())->IsSelected());
 }
 
 TEST_F(NorvaneDocTest, DeletingAnUnknownIdentifierOnlyMarksModified)
@@ -232,22 +234,21 @@ TEST_F(NorvaneDocTest, DeletionDropsReferencesTheCascadeCannotSee)
 TEST_F(NorvaneDocTest, RubberBandSelectsShownItemsStrictlyInside)
 {
     SampleDiagram d(doc);
-    d.why1->selected = true;
+    d.why1->SetSelected(true);
     doc.SelectInRect({150, 290, 260, 360});
-    EXPECT_TRUE(d.student->selected);
-    EXPECT_TRUE(d.studentId->selected);
-    EXPECT_FALSE(d.course->selected);
-    EXPECT_FALSE(d.why1->selected);
+    EXPECT_TRUE(d.student->IsSelected());
+    EXPECT_TRUE(d.studentId->IsSelected());
+    EXPECT_FALSE(d.course->IsSelected());
+    EXPECT_FALSE(d.why1->IsSelected());
 }
 
 TEST_F(NorvaneDocTest, ExportDrawingFramesTheSelectionInWhite)
 {
     auto *e = doc.Add(std::make_unique<Entity>());
-    e->x = 100;
-    e->y = 50;
+    MoveTo(*e, {100, 50});
     auto *other = doc.Add(std::make_unique<Entity>());
-    other->x = 400;
-    e->selected = true;
+    MoveTo(*other, {400, 0});
+    e->SetSelected(true);
     AppOptions().ShowEntities = false; // an export draws its entities all the same
     RecordingSurface surface;
     const Rect frame = DrawSelectionForExport(surface, doc, tools);

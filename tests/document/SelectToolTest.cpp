@@ -3,6 +3,7 @@
 #include "EndNotation.h"
 #include "ModelFixture.h"
 #include "RecordingSurface.h"
+#include "TestLayout.h"
 #include "document/ContextTarget.h"
 #include "document/DiagramDrawing.h"
 #include "document/EditStep.h"
@@ -23,27 +24,20 @@ struct World
     {
         DiagramBuilder build(doc);
         a = build.AddEntity("Alpha");
-        a->x = 100;
-        a->y = 100;
+        MoveTo(*a, {100, 100});
         keyOfA = build.AddAttribute(a, "code", true);
         b = build.AddEntity("Beta");
-        b->x = 400;
-        b->y = 100;
+        MoveTo(*b, {400, 100});
         r = build.AddRelationship("links", a, b);
-        r->x = 250;
-        r->y = 300;
+        MoveTo(*r, {250, 300});
         since = build.AddAttribute(r, "since");
-        since->x = 250;
-        since->y = 350;
+        MoveTo(*since, {250, 350});
         note = doc.Add(std::make_unique<Label>(&doc));
-        note->x = 600;
-        note->y = 400;
+        MoveTo(*note, {600, 400});
         super = build.AddEntity("Super");
-        super->x = 100;
-        super->y = 500;
+        MoveTo(*super, {100, 500});
         sub = build.AddEntity("Sub");
-        sub->x = 300;
-        sub->y = 700;
+        MoveTo(*sub, {300, 700});
         DiagramBuilder::AddSubtype(super, sub);
         Layout();
         doc.SetModifiedFlag(false);
@@ -60,13 +54,13 @@ struct World
 
     // A point on the end notation of relationship end `which`.
     Point EndPoint(int which) const { return EndNotationPoint(*r, which); }
-    Point BarPoint() const { return {(super->barLeft + super->barRight) / 2, super->BarY()}; }
+    Point BarPoint() const { return {(super->BarLeft() + super->BarRight()) / 2, super->BarY()}; }
 
     std::vector<const DiagramObject *> Selection() const
     {
         std::vector<const DiagramObject *> selected;
         for (const auto &item : doc.Objects()) {
-            if (item->selected)
+            if (item->IsSelected())
                 selected.push_back(item.get());
         }
         return selected;
@@ -94,13 +88,13 @@ void Gesture(SelectTool &tool, Point from, std::initializer_list<Point> path, bo
 // The relationship's name dragged 20 right and 10 up.
 void DragRelationship(World &w, SelectTool &t)
 {
-    Gesture(t, {w.r->x, w.r->y}, {{w.r->x + 20, w.r->y - 10}});
+    Gesture(t, {w.r->X(), w.r->Y()}, {{w.r->X() + 20, w.r->Y() - 10}});
 }
 
 void ExpectRelationshipAndAttributeAt(const World &w, Point attribute)
 {
-    EXPECT_EQ(Point(w.r->x, w.r->y), Point(270, 290));
-    EXPECT_EQ(Point(w.since->x, w.since->y), attribute);
+    EXPECT_EQ(Point(w.r->X(), w.r->Y()), Point(270, 290));
+    EXPECT_EQ(Point(w.since->X(), w.since->Y()), attribute);
 }
 
 struct GestureCase
@@ -119,9 +113,9 @@ TEST_F(SelectToolTest, GesturesSelectMoveAndResizeAsOneUndoableStep)
 {
     const GestureCase cases[] = {
         {"rubber band selects exactly what lies inside, an entity with its attributes",
-         [](World &w) { w.b->selected = true; },
+         [](World &w) { w.b->SetSelected(true); },
          [](World &w, SelectTool &t) {
-             Gesture(t, {50, 50}, {{300, 200}, {w.a->x + 100, w.a->Box().bottom + 10}});
+             Gesture(t, {50, 50}, {{300, 200}, {w.a->X() + 100, w.a->Box().bottom + 10}});
          },
          [](World &w) {
              EXPECT_EQ(w.Selection(), (SelectionList{w.a, w.keyOfA}));
@@ -130,7 +124,7 @@ TEST_F(SelectToolTest, GesturesSelectMoveAndResizeAsOneUndoableStep)
         {"rubber band dragged up and left is normalised",
          {},
          [](World &w, SelectTool &t) {
-             Gesture(t, {w.a->x + 100, w.a->Box().bottom + 10}, {{50, 50}});
+             Gesture(t, {w.a->X() + 100, w.a->Box().bottom + 10}, {{50, 50}});
          },
          [](World &w) {
              EXPECT_EQ(w.Selection(), (SelectionList{w.a, w.keyOfA}));
@@ -144,33 +138,45 @@ TEST_F(SelectToolTest, GesturesSelectMoveAndResizeAsOneUndoableStep)
          [](World &w) { EXPECT_TRUE(w.Selection().empty()); },
          false},
         {"a click on an unselected item selects only it",
-         [](World &w) { w.a->selected = w.r->selected = true; },
+         [](World &w) {
+             w.a->SetSelected(true);
+             w.r->SetSelected(true);
+         },
          [](World &w, SelectTool &t) { Gesture(t, w.b->GetCenter(), {}); },
          [](World &w) { EXPECT_EQ(w.Selection(), (SelectionList{w.b})); },
          false},
         {"ctrl+click adds to the selection",
-         [](World &w) { w.a->selected = w.r->selected = true; },
+         [](World &w) {
+             w.a->SetSelected(true);
+             w.r->SetSelected(true);
+         },
          [](World &w, SelectTool &t) { Gesture(t, w.b->GetCenter(), {}, true); },
          [](World &w) {
              EXPECT_EQ(w.Selection(), (SelectionList{w.a, w.b, w.r}));
          },
          false},
         {"ctrl+click on a selected item never deselects it",
-         [](World &w) { w.a->selected = w.b->selected = true; },
+         [](World &w) {
+             w.a->SetSelected(true);
+             w.b->SetSelected(true);
+         },
          [](World &w, SelectTool &t) { Gesture(t, w.a->GetCenter(), {}, true); },
          [](World &w) {
              EXPECT_EQ(w.Selection(), (SelectionList{w.a, w.b}));
          },
          false},
         {"a drag on one of two selected entities moves both by the pointer's travel",
-         [](World &w) { w.a->selected = w.b->selected = true; },
+         [](World &w) {
+             w.a->SetSelected(true);
+             w.b->SetSelected(true);
+         },
          [](World &w, SelectTool &t) {
              const Point c = w.a->GetCenter();
              Gesture(t, c, {{c.x + 10, c.y + 5}, {c.x + 30, c.y + 20}});
          },
          [](World &w) {
-             EXPECT_EQ(Point(w.a->x, w.a->y), Point(130, 120));
-             EXPECT_EQ(Point(w.b->x, w.b->y), Point(430, 120));
+             EXPECT_EQ(Point(w.a->X(), w.a->Y()), Point(130, 120));
+             EXPECT_EQ(Point(w.b->X(), w.b->Y()), Point(430, 120));
              EXPECT_EQ(w.Selection(), (SelectionList{w.a, w.b}));
          },
          true},
@@ -180,7 +186,7 @@ TEST_F(SelectToolTest, GesturesSelectMoveAndResizeAsOneUndoableStep)
              Gesture(t, {110, 125}, {{120, 135}});
          },
          [](World &w) {
-             EXPECT_EQ(Point(w.a->x, w.a->y), Point(110, 110));
+             EXPECT_EQ(Point(w.a->X(), w.a->Y()), Point(110, 110));
              EXPECT_EQ(w.Selection(), (SelectionList{w.a}));
          },
          true},
@@ -192,7 +198,10 @@ TEST_F(SelectToolTest, GesturesSelectMoveAndResizeAsOneUndoableStep)
          },
          true},
         {"group move moves a selected attribute of the relationship once",
-         [](World &w) { w.r->selected = w.since->selected = true; },
+         [](World &w) {
+             w.r->SetSelected(true);
+             w.since->SetSelected(true);
+         },
          DragRelationship,
          [](World &w) {
              ExpectRelationshipAndAttributeAt(w, {270, 340});
@@ -206,26 +215,27 @@ TEST_F(SelectToolTest, GesturesSelectMoveAndResizeAsOneUndoableStep)
          },
          true},
         {"a note resized from its right edge stops at 10 units",
-         [](World &w) { w.a->selected = true; },
+         [](World &w) { w.a->SetSelected(true); },
          [](World &w, SelectTool &t) {
-             const Point edge{w.note->x + w.note->width, w.note->y + 50};
+             const Point edge{w.note->X() + w.note->Width(), w.note->Y() + 50};
              Gesture(t, edge, {{edge.x - 100, edge.y + 30}, {edge.x - 145, edge.y}});
          },
          [](World &w) {
-             EXPECT_EQ(w.note->width, 50);
-             EXPECT_EQ(w.note->height, 150);
-             EXPECT_EQ(Point(w.note->x, w.note->y), Point(600, 400));
+             EXPECT_EQ(w.note->Width(), 50);
+             EXPECT_EQ(w.note->Height(), 150);
+             EXPECT_EQ(Point(w.note->X(), w.note->Y()), Point(600, 400));
              EXPECT_EQ(w.Selection(), (SelectionList{w.note}));
          },
          true},
         {"a note dragged by its body moves",
          {},
          [](World &w, SelectTool &t) {
-             Gesture(t, {w.note->x + 50, w.note->y + 50}, {{w.note->x + 40, w.note->y + 70}});
+             Gesture(
+                 t, {w.note->X() + 50, w.note->Y() + 50}, {{w.note->X() + 40, w.note->Y() + 70}});
          },
          [](World &w) {
-             EXPECT_EQ(Point(w.note->x, w.note->y), Point(590, 420));
-             EXPECT_EQ(w.note->width, DefaultLabelWidth);
+             EXPECT_EQ(Point(w.note->X(), w.note->Y()), Point(590, 420));
+             EXPECT_EQ(w.note->Width(), DefaultLabelWidth);
          },
          true},
         {"a hierarchy bar moves vertically only and the entity stays",
@@ -237,13 +247,13 @@ TEST_F(SelectToolTest, GesturesSelectMoveAndResizeAsOneUndoableStep)
          [](World &w) {
              const Point bar = World().BarPoint();
              EXPECT_EQ(w.BarPoint(), Point(bar.x, bar.y + 25));
-             EXPECT_EQ(Point(w.super->x, w.super->y), Point(100, 500));
+             EXPECT_EQ(Point(w.super->X(), w.super->Y()), Point(100, 500));
          },
          true},
         {"a dragged end snaps to the entity side nearest the pointer and stays fixed",
          {},
          [](World &w, SelectTool &t) {
-             const Point below{w.a->x + 45, w.a->Box().bottom + 20};
+             const Point below{w.a->X() + 45, w.a->Box().bottom + 20};
              Gesture(t, w.EndPoint(1), {{below.x, below.y - 5}, below});
          },
          [](World &w) {
@@ -278,11 +288,11 @@ TEST_F(SelectToolTest, GesturesSelectMoveAndResizeAsOneUndoableStep)
 TEST_F(SelectToolTest, MovesWithTheButtonHeldButNoPressMoveNothing)
 {
     World w;
-    w.a->selected = true;
+    w.a->SetSelected(true);
     SelectTool tool(w.doc);
     tool.Hover({10, 10});
     EXPECT_FALSE(tool.Drag({40, 40}));
-    EXPECT_EQ(Point(w.a->x, w.a->y), Point(100, 100));
+    EXPECT_EQ(Point(w.a->X(), w.a->Y()), Point(100, 100));
     EXPECT_FALSE(w.doc.IsModified());
 }
 
@@ -304,12 +314,14 @@ TEST_F(SelectToolTest, RubberBandIsOrderedAndEndsWithTheGesture)
 TEST_F(SelectToolTest, ArrowKeysNudgeEverySelectedItemOneUnit)
 {
     World w;
-    w.a->selected = w.b->selected = w.note->selected = true;
+    w.a->SetSelected(true);
+    w.b->SetSelected(true);
+    w.note->SetSelected(true);
     SelectTool tool(w.doc);
     EXPECT_EQ(tool.Nudge(0, 1), 3);
-    EXPECT_EQ(w.a->y, 101);
-    EXPECT_EQ(w.b->y, 101);
-    EXPECT_EQ(w.note->y, 401);
+    EXPECT_EQ(w.a->Y(), 101);
+    EXPECT_EQ(w.b->Y(), 101);
+    EXPECT_EQ(w.note->Y(), 401);
     EXPECT_TRUE(w.doc.IsModified());
     w.doc.SelectAll(false);
     w.doc.SetModifiedFlag(false);
@@ -320,8 +332,8 @@ TEST_F(SelectToolTest, ArrowKeysNudgeEverySelectedItemOneUnit)
 TEST_F(SelectToolTest, HoverChoosesTheCursorAndTheNoteFrame)
 {
     World w;
-    const int32_t right = w.note->x + w.note->width;
-    const int32_t bottom = w.note->y + w.note->height;
+    const int32_t right = w.note->X() + w.note->Width();
+    const int32_t bottom = w.note->Y() + w.note->Height();
     const struct
     {
         const char *where;
@@ -330,18 +342,18 @@ TEST_F(SelectToolTest, HoverChoosesTheCursorAndTheNoteFrame)
     } cases[] = {
         {"empty canvas", {50, 50}, PointerShape::Arrow},
         {"entity", w.a->GetCenter(), PointerShape::Move},
-        {"relationship name", {w.r->x, w.r->y}, PointerShape::Move},
+        {"relationship name", {w.r->X(), w.r->Y()}, PointerShape::Move},
         {"end notation", w.EndPoint(2), PointerShape::Move},
         {"hierarchy bar", w.BarPoint(), PointerShape::SizeNS},
-        {"note body", {w.note->x + 50, w.note->y + 50}, PointerShape::Move},
-        {"note top", {w.note->x + 50, w.note->y}, PointerShape::SizeNS},
-        {"note bottom", {w.note->x + 50, bottom}, PointerShape::SizeNS},
-        {"note left", {w.note->x, w.note->y + 50}, PointerShape::SizeWE},
-        {"note right", {right, w.note->y + 50}, PointerShape::SizeWE},
-        {"note top left", {w.note->x, w.note->y}, PointerShape::SizeNWSE},
+        {"note body", {w.note->X() + 50, w.note->Y() + 50}, PointerShape::Move},
+        {"note top", {w.note->X() + 50, w.note->Y()}, PointerShape::SizeNS},
+        {"note bottom", {w.note->X() + 50, bottom}, PointerShape::SizeNS},
+        {"note left", {w.note->X(), w.note->Y() + 50}, PointerShape::SizeWE},
+        {"note right", {right, w.note->Y() + 50}, PointerShape::SizeWE},
+        {"note top left", {w.note->X(), w.note->Y()}, PointerShape::SizeNWSE},
         {"note bottom right", {right, bottom}, PointerShape::SizeNWSE},
-        {"note top right", {right, w.note->y}, PointerShape::SizeNESW},
-        {"note bottom left", {w.note->x, bottom}, PointerShape::SizeNESW},
+        {"note top right", {right, w.note->Y()}, PointerShape::SizeNESW},
+        {"note bottom left", {w.note->X(), bottom}, PointerShape::SizeNESW},
     };
     SelectTool tool(w.doc);
     for (const auto &c : cases) {
@@ -352,16 +364,16 @@ TEST_F(SelectToolTest, HoverChoosesTheCursorAndTheNoteFrame)
 
     // Entering and leaving the note asks for a repaint once each.
     EXPECT_TRUE(tool.Hover({50, 50}));
-    EXPECT_FALSE(w.note->hover);
-    EXPECT_TRUE(tool.Hover({w.note->x + 5, w.note->y + 5}));
-    EXPECT_TRUE(w.note->hover);
-    EXPECT_FALSE(tool.Hover({w.note->x + 6, w.note->y + 6}));
+    EXPECT_FALSE(w.note->IsHovered());
+    EXPECT_TRUE(tool.Hover({w.note->X() + 5, w.note->Y() + 5}));
+    EXPECT_TRUE(w.note->IsHovered());
+    EXPECT_FALSE(tool.Hover({w.note->X() + 6, w.note->Y() + 6}));
     EXPECT_TRUE(tool.Hover({50, 50}));
-    EXPECT_FALSE(w.note->hover);
+    EXPECT_FALSE(w.note->IsHovered());
 
     // A hidden note chooses no cursor.
     AppOptions().ShowLabels = false;
-    tool.Hover({right, w.note->y + 50});
+    tool.Hover({right, w.note->Y() + 50});
     EXPECT_EQ(tool.Cursor(), PointerShape::Arrow);
 }
 
@@ -370,7 +382,7 @@ TEST_F(SelectToolTest, DoubleClickFindsTheTopMostItem)
     World w;
     SelectTool tool(w.doc);
     EXPECT_EQ(tool.ItemAt(w.a->GetCenter()), w.a);
-    EXPECT_EQ(tool.ItemAt({w.since->x, w.since->y}), w.since);
+    EXPECT_EQ(tool.ItemAt({w.since->X(), w.since->Y()}), w.since);
     EXPECT_EQ(tool.ItemAt({110, 125}), w.a);
     EXPECT_EQ(tool.ItemAt({50, 50}), nullptr);
 }
@@ -388,8 +400,7 @@ TEST_F(ContextTargetTest, RightClickChoosesTheMenuOfTheTopMostClaim)
 
     // A note laid over the end notation: whichever is higher in the list wins.
     const Point end = w.EndPoint(1);
-    w.note->x = end.x - 20;
-    w.note->y = end.y - 20;
+    MoveTo(*w.note, {end.x - 20, end.y - 20});
     DiagramEdits(w.doc).BringToFront(*w.note);
     EXPECT_EQ(target.Pick(end), ContextTarget::Menu::Item);
     DiagramEdits(w.doc).BringToFront(*w.r);
@@ -479,11 +490,10 @@ TEST_F(ContextTargetTest, AutoPositionTogglesTheClickedEndOnly)
 TEST_F(ContextTargetTest, SendToBackMakesTheOtherOfTwoOverlappingItemsTopMost)
 {
     World w;
-    w.b->x = w.a->x + 20;
-    w.b->y = w.a->y + 10;
+    MoveTo(*w.b, {w.a->X() + 20, w.a->Y() + 10});
     DiagramEdits(w.doc).BringToFront(*w.a);
     w.doc.SetModifiedFlag(false);
-    const Point overlap{w.a->x + 50, w.a->y + 20};
+    const Point overlap{w.a->X() + 50, w.a->Y() + 20};
     ContextTarget target(w.doc);
     ASSERT_EQ(target.Pick(overlap), ContextTarget::Menu::Item);
     const DocumentState before = DocumentState::Capture(w.doc);

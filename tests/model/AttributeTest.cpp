@@ -1,6 +1,8 @@
 #include "model/Attribute.h"
 #include "ModelFixture.h"
 #include "RecordingSurface.h"
+#include "TestLayout.h"
+#include "document/DiagramEdits.h"
 #include "document/NorvaneDoc.h"
 #include "model/DataType.h"
 #include "model/Entity.h"
@@ -15,10 +17,10 @@ TEST_F(AttributeTest, NamesCountPerOwner)
 {
     Entity e;
     Relationship r;
-    EXPECT_EQ(Attribute(&e).name, "Attribute1");
-    EXPECT_EQ(Attribute(&e).name, "Attribute2");
-    EXPECT_EQ(Attribute(&r).name, "Attribute1");
-    EXPECT_EQ(Attribute().name, "");
+    EXPECT_EQ(Attribute(&e).Name(), "Attribute1");
+    EXPECT_EQ(Attribute(&e).Name(), "Attribute2");
+    EXPECT_EQ(Attribute(&r).Name(), "Attribute1");
+    EXPECT_EQ(Attribute().Name(), "");
 }
 
 TEST_F(AttributeTest, DataTypeNames)
@@ -44,18 +46,17 @@ TEST_F(AttributeTest, DataTypeNames)
 TEST_F(AttributeTest, EntityAttributesFollowTheirEntity)
 {
     Entity e;
-    e.x = 100;
-    e.y = 100;
+    MoveTo(e, {100, 100});
     Attribute a(&e);
     a.Move(5, 5);
-    EXPECT_EQ(a.x, 0);
+    EXPECT_EQ(a.X(), 0);
     EXPECT_FALSE(a.HitTest({0, 0}));
     EXPECT_EQ(a.GetCenter(), (Point{0, 0}));
     a.SelectIfInside({0, 0, 50, 50});
-    EXPECT_FALSE(a.selected);
+    EXPECT_FALSE(a.IsSelected());
     a.SelectIfInside({99, 99, 191, 141});
-    EXPECT_TRUE(a.selected);
-    EXPECT_TRUE(e.selected);
+    EXPECT_TRUE(a.IsSelected());
+    EXPECT_TRUE(e.IsSelected());
     RecordingSurface s;
     a.Draw(s, tools);
     a.DrawConnectors(s, tools);
@@ -64,13 +65,12 @@ TEST_F(AttributeTest, EntityAttributesFollowTheirEntity)
 
 TEST_F(AttributeTest, RelationshipAttributeDrawsItsNameAndLineByTheOptions)
 {
-    Relationship r;
-    r.x = 10;
-    r.y = 20;
-    Attribute a(&r);
-    a.name = "grade";
-    a.x = 100;
-    a.y = 50;
+    NorvaneDoc doc;
+    Relationship &r = *doc.Add(std::make_unique<Relationship>());
+    MoveTo(r, {10, 20});
+    Attribute &a = *doc.Add(std::make_unique<Attribute>(&r));
+    DiagramEdits(doc).SetName(a, "grade");
+    MoveTo(a, {100, 50});
     struct Case
     {
         bool attributes, relationships;

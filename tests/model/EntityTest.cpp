@@ -1,6 +1,7 @@
 #include "model/Entity.h"
 #include "ModelFixture.h"
 #include "RecordingSurface.h"
+#include "TestLayout.h"
 #include "document/DiagramEdits.h"
 #include "document/NorvaneDoc.h"
 #include "model/Attribute.h"
@@ -15,12 +16,11 @@ protected:
     Entity *MakeStudent()
     {
         auto *e = doc.Add(std::make_unique<Entity>(&doc));
-        e->x = 100;
-        e->y = 50;
-        e->name = "Student";
+        MoveTo(*e, {100, 50});
+        DiagramEdits(doc).SetName(*e, "Student");
         for (auto [name, key] : {std::pair{"name", false}, std::pair{"id", true}}) {
             auto *a = doc.Add(std::make_unique<Attribute>(e));
-            a->name = name;
+            DiagramEdits(doc).SetName(*a, name);
             a->SetPrimaryKey(key);
             DiagramEdits(doc).SetAttributeOwner(*a, *e);
         }
@@ -36,8 +36,8 @@ TEST_F(EntityTest, NamesCountPerDocument)
     for (int i = 0; i < 4; ++i)
         doc.NextEntityNumber();
     Entity e(&doc);
-    EXPECT_EQ(e.name, "Entity5");
-    EXPECT_EQ(Entity().name, "");
+    EXPECT_EQ(e.Name(), "Entity5");
+    EXPECT_EQ(Entity().Name(), "");
     EXPECT_EQ(doc.EntityCount(), 5);
 }
 
@@ -54,10 +54,10 @@ TEST_F(EntityTest, BoxListsKeyAttributesFirstAndMeasuresHeight)
                   "TextOut 'id' 105,85 clip 105,84,185,115",
                   "TextOut 'name' 105,101 clip 105,84,185,115",
               }));
-    EXPECT_EQ(e->height, 71);
+    EXPECT_EQ(e->Height(), 71);
     EXPECT_EQ(e->GetCenter(), (Point{145, 85}));
     // The file keeps the entity's own order.
-    EXPECT_EQ(e->Attributes().front()->name, "name");
+    EXPECT_EQ(e->Attributes().front()->Name(), "name");
 }
 
 TEST_F(EntityTest, HiddenAttributesShrinkTheBoxForEveryGeometricQuery)
@@ -65,13 +65,13 @@ TEST_F(EntityTest, HiddenAttributesShrinkTheBoxForEveryGeometricQuery)
     Entity *e = MakeStudent();
     AppOptions().ShowAttributes = false;
     e->Draw(surface, tools);
-    EXPECT_EQ(e->height, 30);
+    EXPECT_EQ(e->Height(), 30);
     EXPECT_EQ(surface.Calls({"Rect"}), (std::vector<std::string>{"Rect 100,50,190,80"}));
     EXPECT_TRUE(e->HitTest({189, 79}));
     EXPECT_FALSE(e->HitTest({189, 80}));
     EXPECT_EQ(e->GetCenter(), (Point{145, 65}));
     e->SelectIfInside({99, 49, 191, 81});
-    EXPECT_TRUE(e->selected);
+    EXPECT_TRUE(e->IsSelected());
 }
 
 TEST_F(EntityTest, WeakCornersFollowTheMeasuredHeight)
@@ -99,12 +99,10 @@ TEST_F(EntityTest, WeakCornersFollowTheMeasuredHeight)
 TEST_F(EntityTest, HierarchyBarJoinsSubtypesAndShowsLetters)
 {
     auto *super = doc.Add(std::make_unique<Entity>(&doc));
-    super->x = 100;
-    super->y = 100;
+    MoveTo(*super, {100, 100});
     for (int32_t sx : {200, 50}) {
         auto *sub = doc.Add(std::make_unique<Entity>(&doc));
-        sub->x = sx;
-        sub->y = 200;
+        MoveTo(*sub, {sx, 200});
         super->AdoptSubtype(sub);
     }
     super->SetSupertype(true);
@@ -133,8 +131,8 @@ TEST_F(EntityTest, HierarchyBarJoinsSubtypesAndShowsLetters)
                   (std::vector<std::string>{"Pen solid 4", "Polygon 145,140 150,147 140,147"}));
         EXPECT_EQ(s.Calls({"Text"}), c.texts);
     }
-    EXPECT_EQ(super->barLeft, 95);
-    EXPECT_EQ(super->barRight, 245);
+    EXPECT_EQ(super->BarLeft(), 95);
+    EXPECT_EQ(super->BarRight(), 245);
     EXPECT_TRUE(super->HitTestBar({95, 153}));
     EXPECT_FALSE(super->HitTestBar({95, 158}));
 
@@ -147,8 +145,7 @@ TEST_F(EntityTest, HierarchyBarJoinsSubtypesAndShowsLetters)
 TEST_F(EntityTest, SupertypeWithoutSubtypesDrawsAZeroLengthBar)
 {
     Entity e;
-    e.x = 0;
-    e.y = 0;
+    MoveTo(e, {0, 0});
     e.SetSupertype(true);
     e.DrawConnectors(surface, tools);
     EXPECT_EQ(surface.Segments(), (std::vector<std::string>{"45,55-45,55", "45,20-45,55"}));
@@ -181,15 +178,14 @@ TEST_F(EntityTest, RubberBandNeedsTheWholeBoxStrictlyInside)
     };
     for (const Case &c : cases) {
         Entity e;
-        e.x = 100;
-        e.y = 50;
+        MoveTo(e, {100, 50});
         e.SelectIfInside(c.band);
-        EXPECT_EQ(e.selected, c.selected) << ToString(c.band);
+        EXPECT_EQ(e.IsSelected(), c.selected) << ToString(c.band);
     }
     Entity hidden;
     AppOptions().ShowEntities = false;
     hidden.SelectIfInside({-1000, -1000, 1000, 1000});
-    EXPECT_FALSE(hidden.selected);
+    EXPECT_FALSE(hidden.IsSelected());
     EXPECT_FALSE(hidden.HitTest({10, 10}));
 }
 
@@ -199,8 +195,8 @@ TEST_F(EntityTest, MoveCarriesTheBarAndMarksTheDocument)
     e->SetSupertype(true);
     doc.SetModifiedFlag(false);
     e->Move(10, -5);
-    EXPECT_EQ(e->x, 110);
-    EXPECT_EQ(e->y, 45);
+    EXPECT_EQ(e->X(), 110);
+    EXPECT_EQ(e->Y(), 45);
     EXPECT_EQ(e->BarY(), 50 + 40 + 15 - 5);
     EXPECT_TRUE(doc.IsModified());
     Rect bounds{1000, 1000, -1000, -1000};
@@ -211,9 +207,8 @@ TEST_F(EntityTest, MoveCarriesTheBarAndMarksTheDocument)
 TEST_F(EntityTest, SelectionMarksSitOnTheFourCorners)
 {
     Entity e;
-    e.x = 10;
-    e.y = 20;
-    e.selected = true;
+    MoveTo(e, {10, 20});
+    e.SetSelected(true);
     AppOptions().ShowAttributes = false;
     e.Draw(surface, tools);
     EXPECT_EQ(surface.Calls({"Ellipse"}),

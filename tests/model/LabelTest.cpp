@@ -2,6 +2,8 @@
 #include "FixedArea.h"
 #include "ModelFixture.h"
 #include "RecordingSurface.h"
+#include "TestLayout.h"
+#include "document/DiagramEdits.h"
 #include "document/NorvaneDoc.h"
 #include "model/DesignJustification.h"
 
@@ -16,9 +18,9 @@ TEST_F(LabelTest, NewNoteTakesTheDocumentsNextNumber)
     doc.NextLabelNumber();
     doc.NextLabelNumber();
     Label label(&doc);
-    EXPECT_EQ(label.text, "Diagram Note 3");
-    EXPECT_EQ(label.width, 150);
-    EXPECT_EQ(label.height, 150);
+    EXPECT_EQ(label.Text(), "Diagram Note 3");
+    EXPECT_EQ(label.Width(), 150);
+    EXPECT_EQ(label.Height(), 150);
 }
 
 TEST_F(LabelTest, ResizingKeepsTheOppositeEdgeAndAMinimumOfTen)
@@ -46,11 +48,12 @@ TEST_F(LabelTest, ResizingKeepsTheOppositeEdgeAndAMinimumOfTen)
     };
     for (const Case &c : cases) {
         Label label;
-        label.width = c.width;
-        label.height = c.height;
-        label.grabbedHandle = static_cast<int32_t>(c.handle);
+        SizeLabel(label, c.width, c.height);
+        GrabHandle(label, c.handle);
+        ASSERT_EQ(label.Handle(), c.handle) << c.name;
         label.Move(c.dx, c.dy);
-        EXPECT_EQ((Rect{label.x, label.y, label.width, label.height}), c.expected) << c.name;
+        EXPECT_EQ((Rect{label.X(), label.Y(), label.Width(), label.Height()}), c.expected)
+            << c.name;
     }
 }
 
@@ -77,9 +80,8 @@ TEST_F(LabelTest, HandlesFollowTheEdgeBands)
     };
     for (const Case &c : cases) {
         Label label;
-        label.x = label.y = 100;
-        label.width = 100;
-        label.height = 50;
+        MoveTo(label, {100, 100});
+        SizeLabel(label, 100, 50);
         label.HitTestHandles(c.p);
         EXPECT_EQ(label.Handle(), c.handle) << ToString(c.p);
     }
@@ -88,38 +90,36 @@ TEST_F(LabelTest, HandlesFollowTheEdgeBands)
 TEST_F(LabelTest, HoverChangesAreReportedOnce)
 {
     Label label;
-    label.x = label.y = 100;
-    label.width = 100;
-    label.height = 50;
+    MoveTo(label, {100, 100});
+    SizeLabel(label, 100, 50);
     EXPECT_FALSE(label.HitTestHandles({50, 50}));
     EXPECT_TRUE(label.HitTestHandles({150, 100}));
     EXPECT_FALSE(label.HitTestHandles({160, 101}));
     EXPECT_TRUE(label.HitTestHandles({160, 300}));
-    EXPECT_FALSE(label.hover);
+    EXPECT_FALSE(label.IsHovered());
 }
 
 TEST_F(LabelTest, CentreTruncatesHalves)
 {
     Label label;
-    label.x = 10;
-    label.y = 20;
-    label.width = 100;
-    label.height = 50;
+    MoveTo(label, {10, 20});
+    SizeLabel(label, 100, 50);
     EXPECT_EQ(label.GetCenter(), (Point{60, 45}));
-    label.width = 7;
-    EXPECT_EQ(label.GetCenter().x, 13);
+    SizeLabel(label, 11, 50);
+    EXPECT_EQ(label.GetCenter().x, 15);
 }
 
 TEST_F(LabelTest, BorderOnlyWhileHoveredOrSelected)
 {
-    Label label;
-    label.text = "Note";
-    label.x = label.y = 100;
+    NorvaneDoc doc;
+    Label &label = *doc.Add(std::make_unique<Label>());
+    DiagramEdits(doc).SetText(label, "Note");
+    MoveTo(label, {100, 100});
     RecordingSurface plain;
     label.Draw(plain, tools);
     EXPECT_EQ(plain.Calls({"Rect", "Text", "Ellipse"}),
               std::vector<std::string>{"Text 'Note' 110,110,240,240 80"});
-    label.selected = true;
+    label.SetSelected(true);
     RecordingSurface marked;
     label.Draw(marked, tools);
     EXPECT_EQ(marked.Calls({"Rect"}), std::vector<std::string>{"Rect 100,100,250,250"});
@@ -139,7 +139,7 @@ TEST_F(LabelTest, JustificationLabelIsNeverDrawnHitOrPicked)
     EXPECT_FALSE(label->HitTest({10, 10}));
     EXPECT_FALSE(label->HitTestHandles({10, 10}));
     label->SelectIfInside({-10, -10, 1000, 1000});
-    EXPECT_FALSE(label->selected);
+    EXPECT_FALSE(label->IsSelected());
     Rect bounds{5, 5, 6, 6};
     label->ExtendBounds(bounds);
     EXPECT_EQ(bounds, (Rect{5, 5, 6, 6}));
@@ -153,16 +153,16 @@ TEST_F(LabelTest, JustificationNumbering)
         doc.NextJustificationNumber();
     DesignJustification inDocument(&doc);
     EXPECT_EQ(inDocument.Number(), 5);
-    EXPECT_EQ(inDocument.text, "Design Justification5");
+    EXPECT_EQ(inDocument.Text(), "Design Justification5");
     DesignJustification loose;
     EXPECT_EQ(loose.Number(), 2); // the program-wide counter moved on for the first one too
-    EXPECT_EQ(loose.text, "Design Justification2");
+    EXPECT_EQ(loose.Text(), "Design Justification2");
 }
 
 TEST_F(LabelTest, JustificationCircleGeometry)
 {
     DesignJustification j;
-    j.x = j.y = 100;
+    MoveTo(j, {100, 100});
     j.SetNumber(12);
     Rect bounds{0, 0, 1, 1};
     j.ExtendBounds(bounds);
@@ -175,7 +175,7 @@ TEST_F(LabelTest, JustificationCircleGeometry)
     EXPECT_FALSE(j.HitTest({100, 112}));
     EXPECT_FALSE(j.HitTest({89, 89}));
     RecordingSurface s;
-    j.selected = true;
+    j.SetSelected(true);
     j.Draw(s, tools);
     EXPECT_EQ(s.Calls({"Ellipse", "Text"}),
               (std::vector<std::string>{"Ellipse 88,88,112,112",
@@ -184,9 +184,9 @@ TEST_F(LabelTest, JustificationCircleGeometry)
                                         "Ellipse 110,86,114,90",
                                         "Ellipse 110,110,114,114",
                                         "Ellipse 86,110,90,114"}));
-    j.selected = false;
+    j.SetSelected(false);
     j.SelectIfInside({87, 87, 113, 113});
-    EXPECT_TRUE(j.selected);
+    EXPECT_TRUE(j.IsSelected());
 }
 
 } // namespace

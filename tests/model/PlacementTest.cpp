@@ -1,5 +1,6 @@
 #include "FixedArea.h"
 #include "ModelFixture.h"
+#include "TestLayout.h"
 #include "document/DiagramEdits.h"
 #include "document/DiagramFile.h"
 #include "document/NorvaneDoc.h"
@@ -21,9 +22,9 @@ TEST_F(PlacementTest, FreeSpotsFillRowsLeftToRight)
     std::vector<Point> placed;
     for (int i = 0; i < 4; ++i) {
         auto *e = doc.Add(std::make_unique<Entity>(&doc));
-        e->x = e->y = -1;
+        MoveTo(*e, {-1, -1});
         e->PlaceAtFreeSpot(view);
-        placed.push_back({e->x, e->y});
+        placed.push_back({e->X(), e->Y()});
     }
     EXPECT_EQ(placed, (std::vector<Point>{{225, 125}, {325, 125}, {425, 125}, {225, 185}}));
     EXPECT_TRUE(doc.IsModified());
@@ -44,11 +45,11 @@ TEST_F(PlacementTest, StepDependsOnTheItemType)
     for (Case &c : cases) {
         NorvaneDoc doc;
         auto *blocker = doc.Add(std::make_unique<Entity>());
-        blocker->x = blocker->y = 25;
+        MoveTo(*blocker, {25, 25});
         const FixedArea view(doc, {0, 0, 1000, 1000});
         c.item->PlaceAtFreeSpot(view);
-        EXPECT_EQ(c.item->x, c.x);
-        EXPECT_EQ(c.item->y, 25);
+        EXPECT_EQ(c.item->X(), c.x);
+        EXPECT_EQ(c.item->Y(), 25);
     }
 }
 
@@ -59,19 +60,18 @@ TEST_F(PlacementTest, MovesAndResizingStopAtTheEdgeOfThePlane)
     constexpr int32_t L = CoordinateLimit;
     NorvaneDoc doc;
     auto *e = doc.Add(std::make_unique<Entity>(&doc));
-    e->x = L - 10;
-    e->y = -L + 10;
+    MoveTo(*e, {L - 10, -L + 10});
     e->SetSupertype(true);
-    e->PlaceBar(e->y + 100);
+    e->PlaceBar(e->Y() + 100);
     auto *r = doc.Add(std::make_unique<Relationship>(&doc));
     r->SetEnd1(e);
     r->SetFixed(1, true);
-    r->SetAttachPoint(1, {e->x - 15, e->y + 20}, AttachSide::Left);
+    r->SetAttachPoint(1, {e->X() - 15, e->Y() + 20}, AttachSide::Left);
     auto *a = doc.Add(std::make_unique<Attribute>(r));
     DiagramEdits(doc).SetAttributeOwner(*a, *r);
 
     e->Move(INT32_MAX, INT32_MIN);
-    EXPECT_EQ((Point{e->x, e->y}), (Point{L, -L}));
+    EXPECT_EQ((Point{e->X(), e->Y()}), (Point{L, -L}));
     EXPECT_EQ(e->BarY(), -L + 100);
     EXPECT_EQ((Point{r->End1().attachX, r->End1().attachY}), (Point{L - 15, -L + 20}));
     e->Move(INT32_MAX, INT32_MIN); // already at the edge: nothing moves
@@ -81,18 +81,18 @@ TEST_F(PlacementTest, MovesAndResizingStopAtTheEdgeOfThePlane)
     EXPECT_EQ(e->BarY(), L);
 
     r->Move(INT32_MIN, INT32_MAX); // carries its attribute along
-    EXPECT_EQ((Point{r->x, r->y}), (Point{-L, L}));
-    EXPECT_EQ((Point{a->x, a->y}), (Point{-L, L}));
+    EXPECT_EQ((Point{r->X(), r->Y()}), (Point{-L, L}));
+    EXPECT_EQ((Point{a->X(), a->Y()}), (Point{-L, L}));
     r->Move(INT32_MAX, INT32_MIN);
-    EXPECT_EQ((Point{r->x, r->y}), (Point{L, -L}));
+    EXPECT_EQ((Point{r->X(), r->Y()}), (Point{L, -L}));
 
     DesignJustification j;
     j.Move(INT32_MIN, INT32_MIN);
-    EXPECT_EQ((Point{j.x, j.y}), (Point{-L, -L}));
+    EXPECT_EQ((Point{j.X(), j.Y()}), (Point{-L, -L}));
 
     Label note;
     note.Move(INT32_MAX, INT32_MAX);
-    EXPECT_EQ((Point{note.x, note.y}), (Point{L, L}));
+    EXPECT_EQ((Point{note.X(), note.Y()}), (Point{L, L}));
     struct Resize
     {
         LabelHandle handle;
@@ -112,10 +112,8 @@ TEST_F(PlacementTest, MovesAndResizingStopAtTheEdgeOfThePlane)
     };
     for (const Resize &c : resizes) {
         Label l;
-        l.x = l.y = 0;
-        l.width = 100;
-        l.height = 50;
-        l.grabbedHandle = static_cast<int32_t>(c.handle);
+        SizeLabel(l, 100, 50);
+        GrabHandle(l, c.handle);
         l.Move(c.dx, c.dy);
         EXPECT_EQ(l.Box(), c.box) << static_cast<int>(c.handle);
     }

@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "TestLayout.h"
 #include "document/DiagramEdits.h"
 #include "document/NorvaneDoc.h"
 #include "model/Archive.h"
@@ -7,6 +8,7 @@
 #include "model/DesignJustification.h"
 #include "model/Entity.h"
 #include "model/Label.h"
+#include "model/PasteMap.h"
 #include "model/Relationship.h"
 
 namespace norvane::test {
@@ -35,7 +37,7 @@ protected:
     {
         ModelFixture::SetUp();
         super = doc.Add(std::make_unique<Entity>(&doc));
-        super->text = "comment";
+        DiagramEdits(doc).SetText(*super, "comment");
         sub1 = doc.Add(std::make_unique<Entity>(&doc));
         sub2 = doc.Add(std::make_unique<Entity>(&doc));
         super->AdoptSubtype(sub1);
@@ -43,12 +45,12 @@ protected:
         super->SetSupertype(true);
         super->SetComplete(true);
         super->PlaceBar(77);
-        sub2->selected = true;
+        sub2->SetSelected(true);
         key = doc.Add(std::make_unique<Attribute>(super));
         key->SetPrimaryKey(true);
         key->SetDataType(25);
         key->SetElementType(9);
-        key->length = "12";
+        DiagramEdits(doc).SetLength(*key, "12");
         DiagramEdits(doc).SetAttributeOwner(*key, *super);
         rel = doc.Add(std::make_unique<Relationship>(&doc));
         rel->SetEnd1(super);
@@ -59,13 +61,13 @@ protected:
         rel->SetKind(RelationshipKind::Identifying);
         relAttr = doc.Add(std::make_unique<Attribute>(rel));
         relAttr->SetAllowNull(true);
-        relAttr->width = "5";
-        relAttr->selected = true;
+        DiagramEdits(doc).SetWidth(*relAttr, "5");
+        relAttr->SetSelected(true);
         DiagramEdits(doc).SetAttributeOwner(*relAttr, *rel);
         // Only the selected attributes of a relationship go into its clipboard record.
         DiagramEdits(doc).SetAttributeOwner(*doc.Add(std::make_unique<Attribute>(rel)), *rel);
         note = doc.Add(std::make_unique<Label>(&doc));
-        note->width = 90;
+        SizeLabel(*note, 90, note->Height());
         justification = doc.Add(std::make_unique<DesignJustification>(&doc));
     }
 
@@ -79,13 +81,12 @@ protected:
 
 TEST_F(RecordsTest, LabelFileRecordMatchesTheWorkedExample)
 {
+    NorvaneDoc fresh;
     ResetNextObjectId(7);
-    Label label;
-    label.x = 100;
-    label.y = 50;
-    label.text = "abc";
-    label.height = 40;
-    label.width = 160;
+    Label &label = *fresh.Add(std::make_unique<Label>());
+    MoveTo(label, {100, 50});
+    DiagramEdits(fresh).SetText(label, "abc");
+    SizeLabel(label, 160, 40);
     Archive ar;
     label.Serialize(ar);
     EXPECT_EQ(
@@ -95,11 +96,11 @@ TEST_F(RecordsTest, LabelFileRecordMatchesTheWorkedExample)
 
 TEST_F(RecordsTest, JustificationClipboardRecordMatchesTheWorkedExample)
 {
+    NorvaneDoc fresh;
     ResetNextObjectId(7);
-    DesignJustification j;
-    j.x = 100;
-    j.y = 50;
-    j.text = "abc";
+    DesignJustification &j = *fresh.Add(std::make_unique<DesignJustification>());
+    MoveTo(j, {100, 50});
+    DiagramEdits(fresh).SetText(j, "abc");
     j.SetNumber(3);
     ClipboardStream stream(static_cast<size_t>(4 + j.GetClipboardSize()));
     stream.PutInt(4 + j.GetClipboardSize());
@@ -111,9 +112,10 @@ TEST_F(RecordsTest, JustificationClipboardRecordMatchesTheWorkedExample)
 
 TEST_F(RecordsTest, EntityFileRecordLayout)
 {
+    NorvaneDoc fresh;
     ResetNextObjectId(3);
-    Entity e;
-    e.name = "E";
+    Entity &e = *fresh.Add(std::make_unique<Entity>());
+    DiagramEdits(fresh).SetName(e, "E");
     e.SetSupertype(true);
     e.PlaceBar(0);
     e.SetDisjoint(true);
@@ -144,40 +146,56 @@ TEST_F(RecordsTest, ClipboardRecordsReadBackIntoPendingReferences)
     rel->WriteClipboard(out);
     key->WriteClipboard(out);
 
+    // The references read back resolve through the identifiers stored: stand-ins for the
+    // pasted items show which ones the records named.
+    Entity superCopy, sub1Copy, sub2Copy;
+    Attribute keyCopy, relAttrCopy, otherAttrCopy;
+    PasteMap map;
+    map.Add(super->Id(), &superCopy);
+    map.Add(sub1->Id(), &sub1Copy);
+    map.Add(sub2->Id(), &sub2Copy);
+    map.Add(key->Id(), &keyCopy);
+    map.Add(relAttr->Id(), &relAttrCopy);
+    ASSERT_EQ(rel->Attributes().size(), 2u);
+    map.Add(rel->Attributes()[1]->Id(), &otherAttrCopy);
+
     ClipboardStream in(out.Bytes());
     ASSERT_EQ(in.GetInt(), 2);
     Entity e;
     e.ReadClipboard(in);
     EXPECT_EQ(e.Id(), super->Id());
-    EXPECT_EQ(e.text, "comment");
-    EXPECT_EQ(e.pendingAttributeIds, std::vector<int32_t>{key->Id()});
-    EXPECT_EQ(e.pendingSubtypeIds, std::vector<int32_t>{sub2->Id()}); // selected subtypes only
+    EXPECT_EQ(e.Text(), "comment");
     EXPECT_TRUE(e.IsSupertype());
     EXPECT_TRUE(e.IsComplete());
     EXPECT_FALSE(e.IsDisjoint());
     EXPECT_EQ(e.BarY(), 77);
-    EXPECT_EQ(e.height, 40); // not carried
+    EXPECT_EQ(e.Height(), 40); // not carried
+    e.RelinkAfterPaste(map);
+    EXPECT_EQ(e.Attributes(), std::vector<Attribute *>{&keyCopy});
+    EXPECT_EQ(e.Subtypes(), std::vector<Entity *>{&sub2Copy}); // selected subtypes only
 
     ASSERT_EQ(in.GetInt(), 3);
     Relationship r;
     r.ReadClipboard(in);
-    EXPECT_EQ(r.pendingEnd1Id, super->Id());
-    EXPECT_EQ(r.pendingEnd2Id, -1);
     EXPECT_EQ(r.End1().participation, 2);
     EXPECT_EQ(r.End1().side, 3);
     EXPECT_TRUE(r.End1().fixed);
     EXPECT_EQ(r.Kind(), RelationshipKind::Identifying);
-    EXPECT_EQ(r.pendingAttributeIds, std::vector<int32_t>{relAttr->Id()}); // selected ones only
+    r.RelinkAfterPaste(map);
+    EXPECT_EQ(r.End1().entity, &superCopy);
+    EXPECT_EQ(r.End2().entity, nullptr);
+    EXPECT_EQ(r.Attributes(), std::vector<Attribute *>{&relAttrCopy}); // selected ones only
 
     ASSERT_EQ(in.GetInt(), 4);
     Attribute a;
     a.ReadClipboard(in);
-    EXPECT_EQ(a.pendingOwnerId, super->Id());
+    a.RelinkAfterPaste(map);
+    EXPECT_EQ(a.Owner(), &superCopy);
     EXPECT_TRUE(a.IsPrimaryKey());
     EXPECT_FALSE(a.AllowsNull());
     EXPECT_EQ(a.DataTypeCode(), 25);
     EXPECT_EQ(a.ElementType(), 9);
-    EXPECT_EQ(a.length, "12");
+    EXPECT_EQ(a.Length(), "12");
     EXPECT_EQ(in.Offset(), out.Bytes().size());
 }
 

@@ -1,6 +1,7 @@
 #include "model/Relationship.h"
 #include "ModelFixture.h"
 #include "RecordingSurface.h"
+#include "TestLayout.h"
 #include "document/DiagramEdits.h"
 #include "document/NorvaneDoc.h"
 #include "model/Attribute.h"
@@ -21,8 +22,7 @@ protected:
     Entity *AddEntity(int32_t x, int32_t y)
     {
         auto *e = doc.Add(std::make_unique<Entity>(&doc));
-        e->x = x;
-        e->y = y;
+        MoveTo(*e, {x, y});
         return e;
     }
 
@@ -49,21 +49,18 @@ TEST_F(RelationshipTest, AttachPointIsTheNearestCandidateWithEarlierOnesWinningT
         {"short box ends on its limit", 30, {0, 200}, {{85, 120}, 0}},
         {"top row ends on its limit", 40, {300, -200}, {{180, 85}, 1}},
     };
-    for (const Case &c : cases) {
-        Entity e;
-        e.x = 100;
-        e.y = 100;
-        e.height = c.height;
-        EXPECT_EQ(FindAttachPoint(c.p, e), c.expected) << c.name;
-    }
+    for (const Case &c : cases)
+        EXPECT_EQ(FindAttachPoint(c.p, {100, 100}, c.height), c.expected) << c.name;
+    Entity *e = AddEntity(100, 100);
+    EXPECT_EQ(FindAttachPoint({0, 120}, *e), (AttachPoint{{85, 120}, 0}));
 }
 
 // The candidate search as first written: every candidate visited in order, 5 units apart.
-AttachPoint SteppingAttachPoint(Point p, const Entity &e)
+AttachPoint SteppingAttachPoint(Point p, Point corner, int32_t height)
 {
-    const int64_t ex = e.x;
-    const int64_t ey = e.y;
-    const int64_t h = e.height;
+    const int64_t ex = corner.x;
+    const int64_t ey = corner.y;
+    const int64_t h = height;
     AttachPoint best;
     double bestDistance = 99999999.0;
     auto consider = [&](int64_t cx, int64_t cy, AttachSide side) {
@@ -99,10 +96,6 @@ TEST_F(RelationshipTest, AttachPointMatchesVisitingEveryCandidate)
     int compared = 0;
     for (const Point corner : corners) {
         for (const int32_t height : heights) {
-            Entity e;
-            e.x = corner.x;
-            e.y = corner.y;
-            e.height = height;
             // Every point around the box, and a few far away.
             std::vector<Point> points;
             for (int32_t py = corner.y - 45; py <= corner.y + std::max(height, 0) + 45; ++py) {
@@ -112,8 +105,8 @@ TEST_F(RelationshipTest, AttachPointMatchesVisitingEveryCandidate)
             for (const Point far : {Point{-5000, -5000}, Point{5000, 17}, Point{23, 5000}})
                 points.push_back(far);
             for (const Point p : points) {
-                const AttachPoint expected = SteppingAttachPoint(p, e);
-                const AttachPoint found = FindAttachPoint(p, e);
+                const AttachPoint expected = SteppingAttachPoint(p, corner, height);
+                const AttachPoint found = FindAttachPoint(p, corner, height);
                 if (found != expected) {
                     ADD_FAILURE() << "box at (" << corner.x << ", " << corner.y << ") height "
                                   << height << ", point (" << p.x << ", " << p.y << "): found ("
@@ -129,13 +122,14 @@ TEST_F(RelationshipTest, AttachPointMatchesVisitingEveryCandidate)
     EXPECT_GT(compared, 100000);
 
     // A box two billion units high has four hundred million candidates on each side.
-    Entity tall;
-    tall.x = 100;
-    tall.y = 100;
-    tall.height = 2000000000;
-    EXPECT_EQ(FindAttachPoint({0, 1000000003}, tall), (AttachPoint{{85, 1000000005}, 0}));
-    EXPECT_EQ(FindAttachPoint({400, 1500000000}, tall), (AttachPoint{{205, 1500000000}, 2}));
-    EXPECT_EQ(FindAttachPoint({400, 2100000000}, tall), (AttachPoint{{180, 2000000115}, 3}));
+    const Point tall{100, 100};
+    const int32_t tallHeight = 2000000000;
+    EXPECT_EQ(FindAttachPoint({0, 1000000003}, tall, tallHeight),
+              (AttachPoint{{85, 1000000005}, 0}));
+    EXPECT_EQ(FindAttachPoint({400, 1500000000}, tall, tallHeight),
+              (AttachPoint{{205, 1500000000}, 2}));
+    EXPECT_EQ(FindAttachPoint({400, 2100000000}, tall, tallHeight),
+              (AttachPoint{{180, 2000000115}, 3}));
 }
 
 TEST_F(RelationshipTest, EndNotationCoordinates)
@@ -252,9 +246,8 @@ TEST_F(RelationshipTest, ConnectorsUseTheKindsPenAndDashWhilePrinting)
     Entity *a = AddEntity(0, 0);
     Entity *b = AddEntity(300, 0);
     Relationship r(&doc);
-    EXPECT_EQ(r.name, "Relationship1");
-    r.x = 150;
-    r.y = 20;
+    EXPECT_EQ(r.Name(), "Relationship1");
+    MoveTo(r, {150, 20});
     r.SetEnd1(a);
     r.SetEnd2(b);
     EXPECT_TRUE(a->HasRelationship(r.Id()));
@@ -293,8 +286,7 @@ TEST_F(RelationshipTest, RecursiveRelationshipSharesTheNearestPoint)
 {
     Entity *e = AddEntity(100, 100);
     Relationship r;
-    r.x = 300;
-    r.y = 120;
+    MoveTo(r, {300, 120});
     r.SetEnd1(e);
     r.SetEnd2(e);
     EXPECT_EQ(e->Relationships().size(), 1u);
@@ -307,15 +299,14 @@ TEST_F(RelationshipTest, RecursiveRelationshipSharesTheNearestPoint)
 
 TEST_F(RelationshipTest, NameIsCentredAndBecomesTheHitArea)
 {
-    Relationship r;
-    r.name = "Takes";
-    r.x = 100;
-    r.y = 50;
+    Relationship &r = *doc.Add(std::make_unique<Relationship>());
+    DiagramEdits(doc).SetName(r, "Takes");
+    MoveTo(r, {100, 50});
     EXPECT_FALSE(r.HitTest({100, 50})); // nothing drawn yet: an empty rectangle
     RecordingSurface s;
     r.Draw(s, tools);
     EXPECT_EQ(s.Calls({"Text"}), Calls{"Text 'Takes' 83,43,118,57 288"});
-    EXPECT_EQ(r.textRect, (Rect{83, 43, 118, 57}));
+    EXPECT_EQ(r.TextRect(), (Rect{83, 43, 118, 57}));
     EXPECT_TRUE(r.HitTest({83, 43}));
     EXPECT_FALSE(r.HitTest({118, 50}));
     Rect bounds{1000, 1000, -1000, -1000};
@@ -394,14 +385,15 @@ TEST_F(RelationshipTest, GroupMoveCarriesOnlyUnselectedAttributes)
     auto *picked = doc.Add(std::make_unique<Attribute>(r));
     DiagramEdits(doc).SetAttributeOwner(*loose, *r);
     DiagramEdits(doc).SetAttributeOwner(*picked, *r);
-    r->selected = picked->selected = true;
+    r->SetSelected(true);
+    picked->SetSelected(true);
     EXPECT_EQ(doc.MoveSelected(10, 0), 2);
-    EXPECT_EQ(loose->x, 10);
-    EXPECT_EQ(picked->x, 10); // moved once, by the document, not again by the relationship
+    EXPECT_EQ(loose->X(), 10);
+    EXPECT_EQ(picked->X(), 10); // moved once, by the document, not again by the relationship
 
     AppOptions().GroupMove = false;
     doc.MoveSelected(10, 0);
-    EXPECT_EQ(loose->x, 10);
+    EXPECT_EQ(loose->X(), 10);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // high-resolution display is.
 #include "DiagramBuilder.h"
 #include "ModelFixture.h"
+#include "TestLayout.h"
 #include "app/NorvaneApp.h"
 #include "document/NorvaneDoc.h"
 #include "view/DocumentSession.h"
@@ -46,8 +47,7 @@ protected:
         ModelFixture::SetUp();
         DiagramBuilder build(doc);
         weak = build.AddEntity("Section", EntityKind::Weak);
-        weak->x = 40;
-        weak->y = 30;
+        MoveTo(*weak, {40, 30});
     }
 
     // Shows the view, waits for its settled frame and grabs what the screen shows.
@@ -75,8 +75,8 @@ TEST_F(CanvasTest, DarkDesktopThemeStillShowsWhitePaper)
     EXPECT_EQ(view.viewport()->palette().color(QPalette::Base), QColor(Qt::white));
 
     const int s = 2; // device pixels per unit
-    const int x = weak->x;
-    const int y = weak->y;
+    const int x = weak->X();
+    const int y = weak->Y();
     EXPECT_TRUE(IsWhite(shot.pixel(4, 4)));                       // empty canvas
     EXPECT_TRUE(IsWhite(shot.pixel((x + 45) * s, (y + 35) * s))); // inside the box
     EXPECT_TRUE(IsBlack(shot.pixel(x * s, (y + 15) * s)));        // its outline
@@ -99,8 +99,8 @@ TEST_F(CanvasTest, HighResolutionScreenGetsASharpCanvas)
     ASSERT_EQ(shot.width(), view.viewport()->width() * 2);
 
     // The box's left edge, one unit wide, covers exactly two device pixels, with no grey.
-    const int x = weak->x;
-    const int row = (weak->y + 15) * 2;
+    const int x = weak->X();
+    const int row = (weak->Y() + 15) * 2;
     EXPECT_TRUE(IsWhite(shot.pixel(2 * x - 1, row)));
     EXPECT_TRUE(IsBlack(shot.pixel(2 * x, row)));
     EXPECT_TRUE(IsBlack(shot.pixel(2 * x + 1, row)));
@@ -116,7 +116,7 @@ TEST_F(CanvasTest, HighResolutionScreenGetsASharpCanvas)
         }
         return -1;
     };
-    const int y = weak->y;
+    const int y = weak->Y();
     for (int deviceRow = 2 * y + 4; deviceRow < 2 * y + 10; ++deviceRow) {
         const int here = leftmostDark(deviceRow);
         const int above = leftmostDark(deviceRow - 1);

@@ -51,7 +51,7 @@ TEST_F(PictureTest, SampleDiagramDrawsThroughQPainter)
 {
     NorvaneDoc doc;
     SampleDiagram d(doc);
-    d.student->selected = true;
+    d.student->SetSelected(true);
     const QImage image = Render(doc, tools, QSize(800, 620));
 
     const QString dir = qEnvironmentVariable("NORVANE_PICTURE_DIR", QDir::tempPath());
@@ -59,23 +59,23 @@ TEST_F(PictureTest, SampleDiagramDrawsThroughQPainter)
     ASSERT_TRUE(image.save(dir + QStringLiteral("/sample-diagram.png")));
 
     // The Student box: outline on its left edge, white inside, header line at y + 29.
-    const int sx = d.student->x;
-    const int sy = d.student->y;
+    const int sx = d.student->X();
+    const int sy = d.student->Y();
     EXPECT_TRUE(IsDark(image, sx, sy + 10));
     EXPECT_FALSE(IsDark(image, sx + 3, sy + 27));
     EXPECT_TRUE(IsDark(image, sx + 70, sy + 29));
-    EXPECT_EQ(d.student->height,
+    EXPECT_EQ(d.student->Height(),
               2 * QFontMetrics(QtSurface::FontForCellHeight(tools.fonts[0])).height() + 41);
     // The weak Section box has its top-left corner cut.
-    EXPECT_TRUE(IsDark(image, d.section->x + 3, d.section->y + 3));
+    EXPECT_TRUE(IsDark(image, d.section->X() + 3, d.section->Y() + 3));
     // The thick hierarchy bar under Person, 4 units high.
-    const int barMid = (d.person->barLeft + d.person->barRight) / 2 + 7;
+    const int barMid = (d.person->BarLeft() + d.person->BarRight()) / 2 + 7;
     EXPECT_TRUE(IsDark(image, barMid, d.person->BarY() - 1));
     EXPECT_TRUE(IsDark(image, barMid, d.person->BarY() + 1));
     // Selection marks on the Student corners.
     EXPECT_TRUE(IsDark(image, sx + EntityWidth, sy));
     // The justification circle outline.
-    EXPECT_TRUE(IsDark(image, d.why1->x - JustificationRadius, d.why1->y));
+    EXPECT_TRUE(IsDark(image, d.why1->X() - JustificationRadius, d.why1->Y()));
 }
 
 } // namespace

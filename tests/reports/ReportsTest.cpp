@@ -55,7 +55,7 @@ TEST_F(ReportsTest, EmptyDiagramGivesEmptySummary)
 TEST_F(ReportsTest, SummaryLayoutOfOneEntity)
 {
     Entity *customer = b.AddEntity("Customer");
-    customer->text = "Buys things";
+    DiagramEdits(doc).SetText(*customer, "Buys things");
     b.AddAttribute(customer, "CustNo", true, DataType::Integer);
     EXPECT_EQ(Summary(),
               "Entities\r\n"
@@ -180,8 +180,8 @@ TEST_F(ReportsTest, DataTypeTexts)
     };
     for (const Case &c : cases) {
         Attribute *a = b.AddAttribute(e, "a", false, c.type);
-        a->length = c.length;
-        a->width = c.width;
+        DiagramEdits(doc).SetLength(*a, c.length);
+        DiagramEdits(doc).SetWidth(*a, c.width);
         a->SetElementType(static_cast<int32_t>(c.element));
         EXPECT_EQ(DataTypeText(*a), c.text);
     }
@@ -193,12 +193,12 @@ TEST_F(ReportsTest, SwitchesLeaveOutWholeSections)
     b.AddAttribute(order, "OrderNo", true, DataType::Integer)->SetAllowNull(true);
     b.AddRelationship("R", order, order);
     auto *j1 = doc.Add(std::make_unique<DesignJustification>(&doc));
-    j1->text = "a";
+    DiagramEdits(doc).SetText(*j1, "a");
     auto *j3 = doc.Add(std::make_unique<DesignJustification>(&doc));
     j3->SetNumber(3);
-    j3->text = "b";
+    DiagramEdits(doc).SetText(*j3, "b");
     auto *note = doc.Add(std::make_unique<Label>(&doc));
-    note->text = "A note";
+    DiagramEdits(doc).SetText(*note, "A note");
     doc.EnsureJustificationLabel(FixedArea(doc, {0, 0, 800, 600}));
 
     const std::string all = Summary();
@@ -257,7 +257,7 @@ TEST_F(ReportsTest, CleanDiagramCheckReport)
 TEST_F(ReportsTest, JustificationText)
 {
     auto *j = doc.Add(std::make_unique<DesignJustification>(&doc));
-    j->text = "Because.";
+    DiagramEdits(doc).SetText(*j, "Because.");
     doc.Add(std::make_unique<DesignJustification>(&doc));
     FillJustificationText(doc, report);
     EXPECT_EQ(report.Text(), "1\tBecause.\r\n\r\n2\tDesign Justification2\r\n\r\n");

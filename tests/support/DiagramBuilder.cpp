@@ -8,7 +8,7 @@ namespace norvane::test {
 Entity *DiagramBuilder::AddEntity(const std::string &name, EntityKind kind)
 {
     auto *e = doc_.Add(std::make_unique<Entity>(&doc_));
-    e->name = name;
+    DiagramEdits(doc_).SetName(*e, name);
     e->SetKind(kind);
     return e;
 }
@@ -17,7 +17,7 @@ Attribute *
 DiagramBuilder::AddAttribute(DiagramObject *owner, const std::string &name, bool key, DataType type)
 {
     auto *a = doc_.Add(std::make_unique<Attribute>(owner));
-    a->name = name;
+    DiagramEdits(doc_).SetName(*a, name);
     a->SetPrimaryKey(key);
     a->SetDataType(static_cast<int32_t>(type));
     DiagramEdits(doc_).SetAttributeOwner(*a, *owner);
@@ -30,7 +30,7 @@ Relationship *DiagramBuilder::AddRelationship(const std::string &name,
                                               RelationshipKind kind)
 {
     auto *r = doc_.Add(std::make_unique<Relationship>(&doc_));
-    r->name = name;
+    DiagramEdits(doc_).SetName(*r, name);
     r->SetKind(kind);
     r->SetEnd1(end1);
     r->SetEnd2(end2);

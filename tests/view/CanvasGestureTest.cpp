@@ -3,10 +3,12 @@
 #include "EndNotation.h"
 #include "ModelFixture.h"
 #include "RecordingSurface.h"
+#include "TestLayout.h"
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
 #include "app/NorvaneApp.h"
 #include "document/DiagramDrawing.h"
+#include "document/DiagramEdits.h"
 #include "document/NorvaneDoc.h"
 #include "model/Label.h"
 #include "view/DocumentSession.h"
@@ -46,20 +48,15 @@ protected:
         ModelFixture::SetUp();
         DiagramBuilder build(doc);
         a = build.AddEntity("Alpha");
-        a->x = 40;
-        a->y = 40;
+        MoveTo(*a, {40, 40});
         b = build.AddEntity("Beta");
-        b->x = 300;
-        b->y = 60;
+        MoveTo(*b, {300, 60});
         r = build.AddRelationship("links", a, b);
-        r->x = 200;
-        r->y = 200;
+        MoveTo(*r, {200, 200});
         note = doc.Add(std::make_unique<Label>(&doc));
-        note->x = 100;
-        note->y = 260;
-        note->width = 160;
-        note->height = 90;
-        note->text = "A note to resize";
+        MoveTo(*note, {100, 260});
+        SizeLabel(*note, 160, 90);
+        DiagramEdits(doc).SetText(*note, "A note to resize");
         idA = a->Id();
         idB = b->Id();
         idR = r->Id();
@@ -145,7 +142,7 @@ TEST_F(CanvasGestureTest, DraggingTwoSelectedEntitiesIsOneUndoStep)
     const QPoint onA = At(A().GetCenter());
     QTest::mouseClick(Canvas(), Qt::LeftButton, {}, onA);
     QTest::mouseClick(Canvas(), Qt::LeftButton, Qt::ControlModifier, At(B().GetCenter()));
-    ASSERT_TRUE(A().selected && B().selected);
+    ASSERT_TRUE(A().IsSelected() && B().IsSelected());
     EXPECT_FALSE(session.IsModified()) << "selecting is no change";
 
     QTest::mousePress(Canvas(), Qt::LeftButton, {}, onA);
@@ -153,13 +150,13 @@ TEST_F(CanvasGestureTest, DraggingTwoSelectedEntitiesIsOneUndoStep)
     QTest::mouseMove(Canvas(), onA + QPoint(40, 30));
     QTest::mouseRelease(Canvas(), Qt::LeftButton, {}, onA + QPoint(40, 30));
 
-    EXPECT_EQ(Point(A().x, A().y), Point(80, 70));
-    EXPECT_EQ(Point(B().x, B().y), Point(340, 90));
+    EXPECT_EQ(Point(A().X(), A().Y()), Point(80, 70));
+    EXPECT_EQ(Point(B().X(), B().Y()), Point(340, 90));
     EXPECT_TRUE(session.IsModified());
     EXPECT_EQ(session.History().count(), 1);
     session.History().undo();
-    EXPECT_EQ(Point(A().x, A().y), Point(40, 40));
-    EXPECT_EQ(Point(B().x, B().y), Point(300, 60));
+    EXPECT_EQ(Point(A().X(), A().Y()), Point(40, 40));
+    EXPECT_EQ(Point(B().X(), B().Y()), Point(300, 60));
     EXPECT_FALSE(session.IsModified());
 }
 
@@ -172,7 +169,7 @@ TEST_F(CanvasGestureTest, ADragReleasedOutsideTheViewEndsThere)
     EXPECT_EQ(session.History().count(), 1);
     // With the button up, pointer moves only hover.
     QTest::mouseMove(Canvas(), QPoint(400, 380));
-    EXPECT_EQ(Point(A().x, A().y), Point(-20, -20));
+    EXPECT_EQ(Point(A().X(), A().Y()), Point(-20, -20));
 }
 
 TEST_F(CanvasGestureTest, AReleaseThatNeverArrivesStillEndsTheDragAndItsStep)
@@ -200,7 +197,7 @@ TEST_F(CanvasGestureTest, AReleaseThatNeverArrivesStillEndsTheDragAndItsStep)
                      Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(Canvas(), &move);
-    EXPECT_EQ(Point(A().x, A().y), Point(50, 50));
+    EXPECT_EQ(Point(A().X(), A().Y()), Point(50, 50));
     EXPECT_EQ(session.History().count(), 1);
 
     // The next drag is a gesture of its own.
@@ -208,8 +205,8 @@ TEST_F(CanvasGestureTest, AReleaseThatNeverArrivesStillEndsTheDragAndItsStep)
     QTest::mousePress(Canvas(), Qt::LeftButton, {}, onB);
     QTest::mouseMove(Canvas(), onB + QPoint(5, 0));
     QTest::mouseRelease(Canvas(), Qt::LeftButton, {}, onB + QPoint(5, 0));
-    EXPECT_EQ(Point(B().x, B().y), Point(305, 60));
-    EXPECT_EQ(Point(A().x, A().y), Point(50, 50));
+    EXPECT_EQ(Point(B().X(), B().Y()), Point(305, 60));
+    EXPECT_EQ(Point(A().X(), A().Y()), Point(50, 50));
     EXPECT_EQ(session.History().count(), 2);
 }
 
@@ -222,7 +219,7 @@ TEST_F(CanvasGestureTest, DoubleClickAsksForTheEditorOfTheItemUnderThePointer)
         QTest::mouseDClick(Canvas(), Qt::LeftButton, {}, p);
     };
     doubleClick(At(B().GetCenter()));
-    EXPECT_TRUE(B().selected);
+    EXPECT_TRUE(B().IsSelected());
     doubleClick(QPoint(480, 20));
     ASSERT_EQ(asked.count(), 1);
     EXPECT_EQ(asked.front().front().toInt(), idB);
@@ -236,8 +233,8 @@ TEST_F(CanvasGestureTest, ArrowKeysNudgeTheSelectionInsteadOfScrolling)
     view.setFocus();
     QTest::keyClick(&view, Qt::Key_Down);
     QTest::keyClick(&view, Qt::Key_Right);
-    EXPECT_EQ(Point(A().x, A().y), Point(41, 41));
-    EXPECT_EQ(Point(B().x, B().y), Point(301, 61));
+    EXPECT_EQ(Point(A().X(), A().Y()), Point(41, 41));
+    EXPECT_EQ(Point(B().X(), B().Y()), Point(301, 61));
     EXPECT_EQ(view.ScrollOffsetY(), 0);
     EXPECT_EQ(session.History().count(), 2);
     EXPECT_TRUE(session.IsModified());
@@ -281,20 +278,20 @@ TEST_F(CanvasGestureTest, RubberBandAndNoteResizeAsShown)
     QTest::qWait(50);
     SaveScreenshot(view.grab(), "rubber-band.png");
     QTest::mouseRelease(Canvas(), Qt::LeftButton, {}, QPoint(420, 150));
-    EXPECT_TRUE(A().selected && B().selected);
-    EXPECT_FALSE(R().selected);
+    EXPECT_TRUE(A().IsSelected() && B().IsSelected());
+    EXPECT_FALSE(R().IsSelected());
 
     // The note resized from its bottom-right corner, the pointer left over it for the frame.
-    const QPoint corner(note->x + note->width, note->y + note->height);
+    const QPoint corner(note->X() + note->Width(), note->Y() + note->Height());
     QTest::mouseMove(Canvas(), corner);
     EXPECT_EQ(Canvas()->cursor().shape(), Qt::SizeFDiagCursor);
     QTest::mousePress(Canvas(), Qt::LeftButton, {}, corner);
     QTest::mouseMove(Canvas(), corner + QPoint(60, 30));
     QTest::mouseRelease(Canvas(), Qt::LeftButton, {}, corner + QPoint(60, 30));
     QTest::mouseMove(Canvas(), corner + QPoint(20, 10));
-    EXPECT_EQ(note->width, 220);
-    EXPECT_EQ(note->height, 120);
-    EXPECT_TRUE(note->hover);
+    EXPECT_EQ(note->Width(), 220);
+    EXPECT_EQ(note->Height(), 120);
+    EXPECT_TRUE(note->IsHovered());
     QTest::qWait(50);
     SaveScreenshot(view.grab(), "note-resized.png");
 
@@ -318,14 +315,11 @@ protected:
         NorvaneDoc &doc = child->Session().Doc();
         DiagramBuilder build(doc);
         Entity *a = build.AddEntity("Alpha");
-        a->x = 40;
-        a->y = 40;
+        MoveTo(*a, {40, 40});
         Entity *b = build.AddEntity("Beta");
-        b->x = 300;
-        b->y = 60;
+        MoveTo(*b, {300, 60});
         Relationship *r = build.AddRelationship("links", a, b);
-        r->x = 200;
-        r->y = 200;
+        MoveTo(*r, {200, 200});
         idR = r->Id();
         idA = a->Id();
         frame.show();
@@ -389,7 +383,7 @@ TEST_F(MainFrameCanvasTest, ArrowKeyNudgesOnceThroughTheCommandTable)
     frame.RefreshCommands();
     QTest::keyClick(&view, Qt::Key_Down);
     const Entity *a = child->Session().Doc().FindEntity(idA);
-    EXPECT_EQ(a->y, 41);
+    EXPECT_EQ(a->Y(), 41);
     EXPECT_EQ(child->Session().History().count(), 1);
 }
 

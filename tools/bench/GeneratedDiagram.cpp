@@ -10,20 +10,20 @@ namespace norvane::bench {
 std::unique_ptr<NorvaneDoc> GenerateDiagram(int items)
 {
     auto doc = std::make_unique<NorvaneDoc>();
+    DiagramEdits edits(*doc);
     // Each entity brings three attributes and one relationship: five items.
     const int entities = std::max(1, items / 5);
     Entity *previous = nullptr;
     for (int i = 0; i < entities; ++i) {
         auto *e = doc->Add(std::make_unique<Entity>(doc.get()));
-        e->x = (i % 100) * 150;
-        e->y = (i / 100) * 120;
-        e->text = "Entity comment";
+        edits.MoveItem(*e, (i % 100) * 150 - e->X(), (i / 100) * 120 - e->Y());
+        edits.SetText(*e, "Entity comment");
         for (int a = 0; a < 3; ++a) {
             auto *attribute = doc->Add(std::make_unique<Attribute>(e));
             attribute->SetPrimaryKey(a == 0);
             attribute->SetDataType(9);
-            attribute->length = "40";
-            DiagramEdits(*doc).SetAttributeOwner(*attribute, *e);
+            edits.SetLength(*attribute, "40");
+            edits.SetAttributeOwner(*attribute, *e);
         }
         if (previous) {
             auto *r = doc->Add(std::make_unique<Relationship>(doc.get()));
@@ -31,8 +31,7 @@ std::unique_ptr<NorvaneDoc> GenerateDiagram(int items)
             r->SetEnd2(e);
             r->SetCardinality(1, Cardinality::One);
             r->SetCardinality(2, Cardinality::Many);
-            r->x = e->x - 30;
-            r->y = e->y + 20;
+            edits.MoveItem(*r, e->X() - 30 - r->X(), e->Y() + 20 - r->Y());
             if (i % 10 == 0) {
                 auto *attribute = doc->Add(std::make_unique<Attribute>(r));
                 DiagramEdits(*doc).SetAttributeOwner(*attribute, *r);
@@ -46,19 +45,20 @@ std::unique_ptr<NorvaneDoc> GenerateDiagram(int items)
 std::unique_ptr<NorvaneDoc> GenerateDesign(int entityCount, int relationshipCount)
 {
     auto doc = std::make_unique<NorvaneDoc>();
+    DiagramEdits edits(*doc);
     std::vector<Entity *> entities;
     for (int i = 0; i < entityCount; ++i) {
         auto *e = doc->Add(std::make_unique<Entity>(doc.get()));
-        e->name = "E" + std::to_string(i);
+        edits.SetName(*e, "E" + std::to_string(i));
         if (i % 10 == 9)
             e->SetKind(EntityKind::Weak);
         const char *names[] = {"Id", "Name", "ParentId"};
         for (int a = 0; a < 3; ++a) {
             auto *attribute = doc->Add(std::make_unique<Attribute>(e));
-            attribute->name = a == 0 ? "Id" + std::to_string(i) : names[a];
+            edits.SetName(*attribute, a == 0 ? "Id" + std::to_string(i) : names[a]);
             attribute->SetPrimaryKey(a == 0);
             attribute->SetDataType(1);
-            DiagramEdits(*doc).SetAttributeOwner(*attribute, *e);
+            edits.SetAttributeOwner(*attribute, *e);
         }
         // Chains of five: each a subtype of the one before.
         if (i % 5 != 0) {

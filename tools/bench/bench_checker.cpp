@@ -30,10 +30,11 @@ void RunAllChecks(benchmark::State &state)
 Entity *AddEntity(NorvaneDoc &doc, const std::string &name, const std::string &attribute)
 {
     auto *e = doc.Add(std::make_unique<Entity>(&doc));
-    e->name = name;
+    DiagramEdits edits(doc);
+    edits.SetName(*e, name);
     auto *a = doc.Add(std::make_unique<Attribute>(e));
-    a->name = attribute;
-    DiagramEdits(doc).SetAttributeOwner(*a, *e);
+    edits.SetName(*a, attribute);
+    edits.SetAttributeOwner(*a, *e);
     return e;
 }
 
@@ -77,7 +78,7 @@ std::unique_ptr<NorvaneDoc> SupertypeChain(int length, bool cyclic, bool sharedO
         AddSubtype(previous, e);
         previous = e;
         if (sharedOutside)
-            AddEntity(*doc, "D" + n, e->Attributes().front()->name);
+            AddEntity(*doc, "D" + n, e->Attributes().front()->Name());
     }
     if (cyclic)
         AddSubtype(previous, first);

@@ -66,15 +66,18 @@ Figures Time(int steps, const std::function<void(int)> &step)
 std::unique_ptr<NorvaneDoc> Diagram(int entities, int relationships, int columns, QSize spacing)
 {
     auto doc = bench::GenerateDesign(entities, relationships);
+    DiagramEdits edits(*doc);
     int i = 0;
     for (Entity *e : doc->GetEntities()) {
-        e->x = 10 + (i % columns) * spacing.width();
-        e->y = 10 + (i / columns) * spacing.height();
+        edits.MoveItem(*e,
+                       10 + (i % columns) * spacing.width() - e->X(),
+                       10 + (i / columns) * spacing.height() - e->Y());
         ++i;
     }
     for (Relationship *r : doc->GetRelationships()) {
-        r->x = (r->End1().entity->x + r->End2().entity->x) / 2 + 45;
-        r->y = (r->End1().entity->y + r->End2().entity->y) / 2 + 20;
+        edits.MoveItem(*r,
+                       (r->End1().entity->X() + r->End2().entity->X()) / 2 + 45 - r->X(),
+                       (r->End1().entity->Y() + r->End2().entity->Y()) / 2 + 20 - r->Y());
     }
     return doc;
 }
@@ -132,7 +135,7 @@ Figures BareQPainter(const NorvaneDoc &doc, QSize size)
         painter.setPen(dotted);
         for (const Relationship *r : doc.GetRelationships()) {
             for (const Entity *end : {r->End1().entity, r->End2().entity}) {
-                const QLine line(r->x, r->y, end->x, end->y);
+                const QLine line(r->X(), r->Y(), end->X(), end->Y());
                 if (QRect(line.p1(), line.p2()).normalized().intersects(visible))
                     painter.drawLine(line);
             }
@@ -140,25 +143,26 @@ Figures BareQPainter(const NorvaneDoc &doc, QSize size)
         painter.setPen(Qt::black);
         painter.setBrush(Qt::white);
         for (const Entity *e : doc.GetEntities()) {
-            const QRect box(e->x, e->y, 90, 30 + 14 * static_cast<int>(e->Attributes().size()));
+            const QRect box(e->X(), e->Y(), 90, 30 + 14 * static_cast<int>(e->Attributes().size()));
             if (!box.intersects(visible))
                 continue;
             painter.drawRect(box.adjusted(0, 0, -1, -1));
-            painter.drawLine(e->x, e->y + 29, e->x + 89, e->y + 29);
+            painter.drawLine(e->X(), e->Y() + 29, e->X() + 89, e->Y() + 29);
             painter.setFont(bold);
-            painter.drawText(QRect(e->x + 5, e->y + 5, 80, 20),
+            painter.drawText(QRect(e->X() + 5, e->Y() + 5, 80, 20),
                              Qt::AlignCenter,
-                             QString::fromStdString(e->name));
+                             QString::fromStdString(e->Name()));
             painter.setFont(font);
-            int y = e->y + 35;
+            int y = e->Y() + 35;
             for (const Attribute *a : e->Attributes()) {
-                painter.drawText(QPoint(e->x + 5, y + 11), QString::fromStdString(a->name));
+                painter.drawText(QPoint(e->X() + 5, y + 11), QString::fromStdString(a->Name()));
                 y += 14;
             }
         }
         for (const Relationship *r : doc.GetRelationships()) {
-            if (visible.contains(r->x, r->y))
-                painter.drawText(QPoint(r->x - 30, r->y + 5), QString::fromStdString(r->name));
+            if (visible.contains(r->X(), r->Y()))
+                painter.drawText(QPoint(r->X() - 30, r->Y() + 5),
+                                 QString::fromStdString(r->Name()));
         }
     });
 }

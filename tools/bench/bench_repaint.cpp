@@ -3,6 +3,7 @@
 #include "GeneratedDiagram.h"
 #include "app/NorvaneApp.h"
 #include "document/DiagramDrawing.h"
+#include "document/DiagramEdits.h"
 #include "document/NorvaneDoc.h"
 #include "model/Attribute.h"
 #include "model/Entity.h"
@@ -27,15 +28,16 @@ std::unique_ptr<NorvaneDoc> Diagram()
 {
     auto doc = bench::GenerateDesign(Entities, Relationships);
     // Spread the boxes over the canvas as a user would.
+    DiagramEdits edits(*doc);
     int i = 0;
     for (Entity *e : doc->GetEntities()) {
-        e->x = (i % 50) * 140;
-        e->y = (i / 50) * 130;
+        edits.MoveItem(*e, (i % 50) * 140 - e->X(), (i / 50) * 130 - e->Y());
         ++i;
     }
     for (Relationship *r : doc->GetRelationships()) {
-        r->x = (r->End1().entity->x + r->End2().entity->x) / 2 + 45;
-        r->y = (r->End1().entity->y + r->End2().entity->y) / 2 + 20;
+        edits.MoveItem(*r,
+                       (r->End1().entity->X() + r->End2().entity->X()) / 2 + 45 - r->X(),
+                       (r->End1().entity->Y() + r->End2().entity->Y()) / 2 + 20 - r->Y());
     }
     return doc;
 }
@@ -74,27 +76,27 @@ void BareQPainter(benchmark::State &state)
         dotted.setDashPattern({1.0, 1.0});
         for (const Relationship *r : doc->GetRelationships()) {
             painter.setPen(dotted);
-            painter.drawLine(r->x, r->y, r->End1().entity->x, r->End1().entity->y);
-            painter.drawLine(r->x, r->y, r->End2().entity->x, r->End2().entity->y);
+            painter.drawLine(r->X(), r->Y(), r->End1().entity->X(), r->End1().entity->Y());
+            painter.drawLine(r->X(), r->Y(), r->End2().entity->X(), r->End2().entity->Y());
         }
         painter.setPen(Qt::black);
         for (const Entity *e : doc->GetEntities()) {
             painter.setBrush(Qt::white);
-            painter.drawRect(e->x, e->y, 89, 29);
-            painter.drawRect(e->x, e->y + 29, 89, 40);
+            painter.drawRect(e->X(), e->Y(), 89, 29);
+            painter.drawRect(e->X(), e->Y() + 29, 89, 40);
             painter.setFont(bold);
-            painter.drawText(QRect(e->x + 5, e->y + 5, 80, 20),
+            painter.drawText(QRect(e->X() + 5, e->Y() + 5, 80, 20),
                              Qt::AlignCenter,
-                             QString::fromStdString(e->name));
+                             QString::fromStdString(e->Name()));
             painter.setFont(font);
-            int y = e->y + 35;
+            int y = e->Y() + 35;
             for (const Attribute *a : e->Attributes()) {
-                painter.drawText(QPoint(e->x + 5, y + 11), QString::fromStdString(a->name));
+                painter.drawText(QPoint(e->X() + 5, y + 11), QString::fromStdString(a->Name()));
                 y += 14;
             }
         }
         for (const Relationship *r : doc->GetRelationships())
-            painter.drawText(QPoint(r->x - 30, r->y + 5), QString::fromStdString(r->name));
+            painter.drawText(QPoint(r->X() - 30, r->Y() + 5), QString::fromStdString(r->Name()));
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }

@@ -18,7 +18,7 @@ EditStep Nudge(NorvaneDoc &doc, size_t position)
 {
     const DocumentState before = DocumentState::Capture(doc);
     doc.SelectAll(false);
-    doc.Objects()[position]->selected = true;
+    doc.Objects()[position]->SetSelected(true);
     doc.MoveSelected(1, 0);
     return EditStep(before, DocumentState::Capture(doc));
 }
@@ -42,7 +42,7 @@ void UndoRedo(benchmark::State &state, bool everything)
         doc->SelectAll(true);
         doc->DeleteSelected();
     } else {
-        doc->Objects()[doc->Objects().size() / 2]->selected = true;
+        doc->Objects()[doc->Objects().size() / 2]->SetSelected(true);
         doc->MoveSelected(1, 0);
     }
     const EditStep step(before, DocumentState::Capture(*doc));

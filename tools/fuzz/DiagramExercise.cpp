@@ -33,18 +33,18 @@ namespace {
 std::string Signature(const DiagramObject &item, bool justificationLabel)
 {
     std::string s = std::to_string(static_cast<int>(item.GetType())) + " at "
-                    + std::to_string(item.x) + "," + std::to_string(item.y) + " \""
-                    + (justificationLabel ? "" : item.text) + "\"";
+                    + std::to_string(item.X()) + "," + std::to_string(item.Y()) + " \""
+                    + (justificationLabel ? "" : item.Text()) + "\"";
     switch (item.GetType()) {
     case ObjectType::Entity:
-        return s + " entity " + static_cast<const Entity &>(item).name;
+        return s + " entity " + static_cast<const Entity &>(item).Name();
     case ObjectType::Relationship:
-        return s + " relationship " + static_cast<const Relationship &>(item).name;
+        return s + " relationship " + static_cast<const Relationship &>(item).Name();
     case ObjectType::Attribute:
-        return s + " attribute " + static_cast<const Attribute &>(item).name;
+        return s + " attribute " + static_cast<const Attribute &>(item).Name();
     case ObjectType::Label: {
         const auto &label = static_cast<const Label &>(item);
-        return s + " label " + std::to_string(label.width) + "x" + std::to_string(label.height);
+        return s + " label " + std::to_string(label.Width()) + "x" + std::to_string(label.Height());
     }
     case ObjectType::DesignJustification:
         return s + " justification "
@@ -267,11 +267,11 @@ std::string DeletionFaults(NorvaneDoc &doc)
 std::string OffThePlane(const NorvaneDoc &doc)
 {
     for (const auto &item : doc.Objects()) {
-        std::vector<int32_t> values{item->x, item->y};
+        std::vector<int32_t> values{item->X(), item->Y()};
         switch (item->GetType()) {
         case ObjectType::Entity: {
             const auto &e = static_cast<const Entity &>(*item);
-            values.insert(values.end(), {e.height, e.BarY()});
+            values.insert(values.end(), {e.Height(), e.BarY()});
             break;
         }
         case ObjectType::Relationship: {
@@ -282,7 +282,7 @@ std::string OffThePlane(const NorvaneDoc &doc)
         }
         case ObjectType::Label: {
             const auto &l = static_cast<const Label &>(*item);
-            values.insert(values.end(), {l.width, l.height});
+            values.insert(values.end(), {l.Width(), l.Height()});
             break;
         }
         default:
@@ -379,11 +379,11 @@ std::string UseFaults(NorvaneDoc &doc)
     // The picture of the whole diagram: everything but the justification label.
     doc.SelectAll(true);
     if (DiagramObject *label = doc.FindLabel(doc.JustificationLabelId()))
-        label->selected = false;
+        label->SetSelected(false);
     const Rect frame = DrawSelectionForExport(surface, doc, tools);
     for (const auto &item : doc.Objects()) {
         Rect covered = frame;
-        if (item->selected)
+        if (item->IsSelected())
             item->ExtendBounds(covered);
         if (covered != frame)
             return "the picture's frame does not cover item " + std::to_string(item->Id());
