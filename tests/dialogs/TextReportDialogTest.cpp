@@ -295,7 +295,7 @@ TEST_F(TextReportDialogTest, ClosingTheDocumentClosesItsReportWindows)
     frame->Area()->setActiveSubWindow(a);
     OnModal<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::No)->click(); });
     ClickMenu(*frame, QStringLiteral("&File"), Close);
-    QTRY_VERIFY(summary.isNull() && checks.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return summary.isNull() && checks.isNull(); }));
     // The other document's window stays.
     EXPECT_FALSE(texts.isNull());
     EXPECT_EQ(reports->Window(ReportKind::Summary), nullptr);
@@ -327,13 +327,13 @@ TEST_F(TextReportDialogTest, EnterDoesNothingAndEscapeEmptiesTheSlot)
         }
     }
     QTest::keyClick(summary.data(), Qt::Key_Escape);
-    QTRY_VERIFY(summary.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return summary.isNull(); }));
     EXPECT_EQ(reports->Window(ReportKind::Summary), nullptr);
 
     // Closed with its button too; the next command opens a new, visible window.
     summary = Open(Summary, ReportKind::Summary);
     QTest::mouseClick(summary->findChild<QPushButton *>(QStringLiteral("close")), Qt::LeftButton);
-    QTRY_VERIFY(summary.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return summary.isNull(); }));
     TextReportDialog *again = Open(Summary, ReportKind::Summary);
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->isVisible());
