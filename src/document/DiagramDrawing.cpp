@@ -15,6 +15,32 @@ void DrawDiagram(Surface &surface, const NorvaneDoc &doc, const DrawingTools &to
         (*it)->Draw(surface, tools);
 }
 
+void LayoutDiagram(Surface &surface, const NorvaneDoc &doc, const DrawingTools &tools)
+{
+    // Everything else is placed from the entities' sizes.
+    const auto &objects = doc.Objects();
+    for (const auto &item : objects)
+        item->LayoutSize(surface, tools);
+    for (const auto &item : objects)
+        item->Layout(surface, tools);
+}
+
+void DrawDiagramArea(Surface &surface,
+                     const NorvaneDoc &doc,
+                     const DrawingTools &tools,
+                     const Rect &area)
+{
+    const auto &objects = doc.Objects();
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        if ((*it)->ConnectorsMeet(area))
+            (*it)->DrawConnectors(surface, tools);
+    }
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        if ((*it)->DrawMeets(area))
+            (*it)->Draw(surface, tools);
+    }
+}
+
 Rect DrawSelectionForExport(Surface &surface, const NorvaneDoc &doc, const DrawingTools &tools)
 {
     Rect bounds{999999, 999999, -999999, -999999};

@@ -13,6 +13,19 @@ struct DrawingTools;
 // under boxes and earlier items cover later ones.
 void DrawDiagram(Surface &surface, const NorvaneDoc &doc, const DrawingTools &tools);
 
+// Measures every item and brings up to date what drawing would: entity heights, hierarchy bars,
+// the automatic ends of relationships and the rectangles of their names. Paints nothing; hit
+// tests are right afterwards. Once laid out, DrawDiagram gives the settled picture at once.
+void LayoutDiagram(Surface &surface, const NorvaneDoc &doc, const DrawingTools &tools);
+
+// After LayoutDiagram: draws, in DrawDiagram's order, only the items that paint inside area
+// (diagram coordinates), lines of items elsewhere that cross it included. Inside area the
+// pixels are exactly those of DrawDiagram.
+void DrawDiagramArea(Surface &surface,
+                     const NorvaneDoc &doc,
+                     const DrawingTools &tools,
+                     const Rect &area);
+
 // Draws the selected items for a picture, in diagram coordinates, with an invisible white frame
 // 5 units outside them. Returns the framed picture's extent.
 Rect DrawSelectionForExport(Surface &surface, const NorvaneDoc &doc, const DrawingTools &tools);

@@ -138,6 +138,27 @@ void Attribute::DrawConnectors(Surface &surface, const DrawingTools &)
     surface.LineTo({x, y});
 }
 
+void Attribute::Layout(Surface &surface, const DrawingTools &tools)
+{
+    if (!IsRelationshipAttribute() || !AppOptions().ShowAttributes)
+        return;
+    surface.SelectFont(tools.Font(0, AppOptions().PrintingFlag));
+    textRect = CenteredTextRect(surface, name, {x, y});
+}
+
+bool Attribute::DrawMeets(const Rect &area) const
+{
+    return IsRelationshipAttribute() && AppOptions().ShowAttributes
+           && BoxMeets(textRect.Inflated(InkMargin), area);
+}
+
+bool Attribute::ConnectorsMeet(const Rect &area) const
+{
+    const Options &options = AppOptions();
+    return IsRelationshipAttribute() && options.ShowAttributes && options.ShowRelationships
+           && LineMeets(owner->GetCenter(), {x, y}, area, 2);
+}
+
 void Attribute::Draw(Surface &surface, const DrawingTools &tools)
 {
     if (!IsRelationshipAttribute() || (!AppOptions().ShowAttributes && !exporting))

@@ -45,6 +45,15 @@ public:
     virtual void ExtendBounds(Rect &r) const = 0;
     virtual void DrawConnectors(Surface &surface, const DrawingTools &tools) = 0;
     virtual void Draw(Surface &surface, const DrawingTools &tools) = 0;
+    // Brings the sizes and positions that drawing measures (and hit tests read) up to date
+    // without painting; surface is only asked to measure. Entities, whose sizes others measure
+    // from, have their LayoutSize run over all of them first.
+    virtual void LayoutSize(Surface &, const DrawingTools &) {}
+    virtual void Layout(Surface &, const DrawingTools &) {}
+    // After layout: whether Draw, or DrawConnectors, paints any pixel inside area. Either may
+    // answer true for an item that paints nothing there, never false for one that does.
+    virtual bool DrawMeets(const Rect &) const { return true; }
+    virtual bool ConnectorsMeet(const Rect &) const { return true; }
     virtual void
     DrawForExport(Surface &surface, Rect &bounds, bool connectorsPhase, const DrawingTools &tools)
         = 0;
@@ -92,6 +101,18 @@ protected:
     void DrawSelectionMarks(Surface &surface, const Rect &box) const;
     // Measures text on one line and centres it on anchor; returns where it was drawn.
     static Rect DrawCenteredText(Surface &surface, std::string_view text, Point anchor);
+    // Where DrawCenteredText would draw, measured only.
+    static Rect CenteredTextRect(Surface &surface, std::string_view text, Point anchor);
+    // Whether the straight line from a to b passes within margin units of area.
+    static bool LineMeets(Point a, Point b, const Rect &area, int32_t margin);
+    static bool BoxMeets(const Rect &box, const Rect &area)
+    {
+        return box.left < area.right && area.left < box.right && box.top < area.bottom
+               && area.top < box.bottom;
+    }
+    // How far glyphs, an opaque text background or selection marks may reach beyond the box
+    // they are placed by.
+    static constexpr int32_t InkMargin = 8;
     static int32_t TextSize(const std::string &s) { return static_cast<int32_t>(s.size()); }
 
 private:

@@ -15,6 +15,16 @@
 
 namespace norvane {
 
+namespace {
+
+// The box around a list of attributes `listHeight` high, under the name.
+int32_t HeightFor(int32_t listHeight)
+{
+    return listHeight + 41;
+}
+
+} // namespace
+
 Entity::Entity(ItemDocument *doc)
 {
     if (doc)
@@ -156,7 +166,7 @@ void Entity::Draw(Surface &surface, const DrawingTools &tools)
         const ListMetrics m = MeasureAttributeList(surface, tools);
         const int32_t sum = m.sum;
         surface.Rectangle({x, y + 29, x + EntityWidth, y + 40 + sum});
-        height = sum + 41;
+        height = HeightFor(sum);
         const Rect clip{x + 5, y + 34, x + 85, y + 35 + sum};
         int64_t ty = y + 35;
         surface.SelectFont(tools.Font(2, printing));
@@ -190,31 +200,81 @@ void Entity::Draw(Surface &surface, const DrawingTools &tools)
     DrawSelectionMarks(surface, Box());
 }
 
-void Entity::DrawConnectors(Surface &surface, const DrawingTools &tools)
+void Entity::LayoutSize(Surface &surface, const DrawingTools &tools)
 {
     const Options &options = AppOptions();
-    if (!(options.ShowEntities || exporting) || !isSupertype || !options.ShowGenHier)
+    if (!options.ShowEntities)
         return;
-    DrawHierarchy(surface, tools);
+    height = options.ShowAttributes ? HeightFor(MeasureAttributeList(surface, tools).sum) : 30;
 }
 
-void Entity::DrawHierarchy(Surface &surface, const DrawingTools &tools)
+void Entity::Layout(Surface &surface, const DrawingTools &tools)
+{
+    if (DrawsHierarchy())
+        LayoutBar(surface, tools);
+}
+
+bool Entity::DrawMeets(const Rect &area) const
+{
+    return AppOptions().ShowEntities && BoxMeets(Box().Inflated(InkMargin), area);
+}
+
+bool Entity::ConnectorsMeet(const Rect &area) const
+{
+    if (!DrawsHierarchy())
+        return false;
+    // The bar, the lines up to it, the triangle under the box and the letters under the bar.
+    const Point c = GetCenter();
+    Rect extent{std::min(barLeft, c.x - 40),
+                std::min({barY, c.y, y + height}),
+                std::max(barRight, c.x + 40) + 1,
+                std::max(barY + 40, y + height + 8)};
+    for (const Entity *sub : subtypes) {
+        const int32_t subY = sub->GetCenter().y;
+        extent.top = std::min(extent.top, subY);
+        extent.bottom = std::max(extent.bottom, subY + 1);
+    }
+    return BoxMeets(extent.Inflated(InkMargin), area);
+}
+
+bool Entity::DrawsHierarchy() const
+{
+    const Options &options = AppOptions();
+    return (options.ShowEntities || exporting) && isSupertype && options.ShowGenHier;
+}
+
+void Entity::DrawConnectors(Surface &surface, const DrawingTools &tools)
+{
+    if (DrawsHierarchy())
+        DrawHierarchy(surface, tools);
+}
+
+void Entity::LayoutBar(Surface &surface, const DrawingTools &tools)
 {
     if (recomputeBar) {
         recomputeBar = false;
         barY = MovedCoordinate(y, MeasureAttributeList(surface, tools).sum + 56);
     }
+    barLeft = barRight = GetCenter().x;
+    for (const Entity *sub : subtypes) {
+        if (exporting && !sub->selected)
+            continue;
+        barLeft = std::min(barLeft, sub->GetCenter().x);
+        barRight = std::max(barRight, sub->GetCenter().x);
+    }
+}
+
+void Entity::DrawHierarchy(Surface &surface, const DrawingTools &tools)
+{
+    LayoutBar(surface, tools);
     surface.SelectPen(tools.pens[2]);
     const Point c = GetCenter();
-    barLeft = barRight = c.x;
     for (const Entity *sub : subtypes) {
         if (exporting && !sub->selected)
             continue;
         const Point p = sub->GetCenter();
         surface.MoveTo(p);
         surface.LineTo({p.x, barY});
-        barLeft = std::min(barLeft, p.x);
-        barRight = std::max(barRight, p.x);
     }
     surface.MoveTo({barLeft, barY});
     surface.LineTo({barRight, barY});
@@ -306,6 +366,7 @@ void Entity::RelinkAfterPaste(const PasteMap &map)
             item && item->GetType() == ObjectType::Attribute)
             attributes.push_back(static_cast<Attribute *>(item));
     }
+    // Each subtype once, and never the entity itself.
     for (int32_t subtypeId : pendingSubtypeIds) {
         if (DiagramObject *item = map.Find(subtypeId);
             item && item->GetType() == ObjectType::Entity)

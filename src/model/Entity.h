@@ -27,6 +27,10 @@ public:
     void ExtendBounds(Rect &r) const override;
     void DrawConnectors(Surface &surface, const DrawingTools &tools) override;
     void Draw(Surface &surface, const DrawingTools &tools) override;
+    void LayoutSize(Surface &surface, const DrawingTools &tools) override;
+    void Layout(Surface &surface, const DrawingTools &tools) override;
+    bool DrawMeets(const Rect &area) const override;
+    bool ConnectorsMeet(const Rect &area) const override;
     void DrawForExport(Surface &surface,
                        Rect &bounds,
                        bool connectorsPhase,
@@ -108,6 +112,8 @@ private:
     int32_t barY = 0;
     bool recomputeBar = false;
 
+    bool DrawsHierarchy() const;
+    void LayoutBar(Surface &surface, const DrawingTools &tools);
     void DrawHierarchy(Surface &surface, const DrawingTools &tools);
     struct ListMetrics
     {

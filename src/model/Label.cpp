@@ -130,6 +130,12 @@ void Label::Draw(Surface &surface, const DrawingTools &tools)
     surface.DrawText(text, inner, TextFormat::WordBreak | TextFormat::ExpandTabs);
 }
 
+bool Label::DrawMeets(const Rect &area) const
+{
+    return AppOptions().ShowLabels && !IsJustificationLabel()
+           && BoxMeets(Box().Inflated(InkMargin), area);
+}
+
 void Label::DrawForExport(Surface &surface,
                           Rect &bounds,
                           bool connectorsPhase,

@@ -200,6 +200,43 @@ void Relationship::DrawConnectors(Surface &surface, const DrawingTools &tools)
     }
 }
 
+void Relationship::Layout(Surface &surface, const DrawingTools &tools)
+{
+    const Options &options = AppOptions();
+    if (!options.ShowRelationships)
+        return;
+    if (options.ShowEntities) {
+        for (RelationshipEnd *end : {&end1, &end2}) {
+            if (end->entity && !end->fixed)
+                PlaceEnd(*end, FindAttachPoint({x, y}, *end->entity));
+        }
+    }
+    surface.SelectFont(tools.Font(0, options.PrintingFlag));
+    textRect = CenteredTextRect(surface, name, {x, y});
+}
+
+bool Relationship::DrawMeets(const Rect &area) const
+{
+    return AppOptions().ShowRelationships && BoxMeets(textRect.Inflated(InkMargin), area);
+}
+
+bool Relationship::ConnectorsMeet(const Rect &area) const
+{
+    const Options &options = AppOptions();
+    if (!options.ShowRelationships || !options.ShowEntities)
+        return false;
+    for (const RelationshipEnd *end : {&end1, &end2}) {
+        if (!end->entity)
+            continue;
+        // The line, and the marks within 17 units of the box.
+        const Point attach{end->attachX, end->attachY};
+        if (LineMeets({x, y}, attach, area, 2)
+            || BoxMeets(Rect{attach.x, attach.y, attach.x + 1, attach.y + 1}.Inflated(20), area))
+            return true;
+    }
+    return false;
+}
+
 void Relationship::Draw(Surface &surface, const DrawingTools &tools)
 {
     if (!AppOptions().ShowRelationships && !exporting)

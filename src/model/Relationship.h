@@ -28,6 +28,9 @@ public:
     void ExtendBounds(Rect &r) const override;
     void DrawConnectors(Surface &surface, const DrawingTools &tools) override;
     void Draw(Surface &surface, const DrawingTools &tools) override;
+    void Layout(Surface &surface, const DrawingTools &tools) override;
+    bool DrawMeets(const Rect &area) const override;
+    bool ConnectorsMeet(const Rect &area) const override;
     void DrawForExport(Surface &surface,
                        Rect &bounds,
                        bool connectorsPhase,

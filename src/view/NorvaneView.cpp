@@ -93,36 +93,39 @@ void NorvaneView::UpdateScrollOffsets()
     scrollOffsetY_ = static_cast<int32_t>(verticalScrollBar()->value() * 0.01 * -ScrollHeight);
 }
 
-QImage NorvaneView::Render() const
+void NorvaneView::Render(QImage &image) const
 {
     // Drawn at the screen's own resolution; an image enlarged to it would show a blurred canvas.
     const qreal ratio = viewport()->devicePixelRatioF();
-    QImage image(viewport()->size() * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
+    const QSize pixels = viewport()->size() * ratio;
+    if (image.size() != pixels || image.devicePixelRatio() != ratio) {
+        image = QImage(pixels, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+    }
     image.fill(Qt::white);
     QPainter painter(&image);
     QtSurface surface(painter);
     surface.SetWindowOrigin({-scrollOffsetX_, -scrollOffsetY_});
-    DrawDiagram(surface, doc_, tools_.Tools());
+    LayoutDiagram(surface, doc_, tools_.Tools());
+    DrawDiagramArea(surface, doc_, tools_.Tools(), VisibleDiagramRect());
     if (selectTool_.RubberBandActive()) {
         surface.SelectStock(StockObject::HollowBrush);
         surface.SelectPen(tools_.Tools().pens[0]);
         surface.Rectangle(selectTool_.RubberBand());
     }
-    return image;
 }
 
 void NorvaneView::paintEvent(QPaintEvent *)
 {
-    QImage frame = Render();
-    const QSize frameSize = frame.size();
+    Render(next_);
+    const QSize frameSize = next_.size();
     ++renderedFrames_;
     if (repaintTwice_) {
         // Sizes measured by this rendering make the next one right; this one is not shown.
         repaintTwice_ = false;
         RequestRepaint();
     } else {
-        shown_ = std::move(frame);
+        std::swap(shown_, next_);
         ++presentedFrames_;
     }
     // Until a settled frame exists the window keeps showing the last one, or a blank canvas.

@@ -85,7 +85,9 @@ protected:
 
 private:
     void UpdateScrollOffsets();
-    QImage Render() const;
+    // Draws the visible part of the diagram into image, which keeps its pixels between frames
+    // and is only made anew when the canvas's size or resolution changed.
+    void Render(QImage &image) const;
     void ShowContextMenu(QMouseEvent *event);
     // Ends the left-button gesture, if one runs, and closes its undo step.
     void EndGesture();
@@ -98,6 +100,8 @@ private:
     int32_t scrollOffsetY_ = 0;
     bool repaintTwice_ = true;
     QImage shown_;
+    // The frame being drawn; swapped with shown_ when it is shown.
+    QImage next_;
     int renderedFrames_ = 0;
     int presentedFrames_ = 0;
     SelectTool selectTool_;

@@ -21,9 +21,12 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -38,9 +41,13 @@ struct Figures
 {
     double median;
     double p99;
+    // The same of the processor time this thread spent, which other programs sharing the
+    // machine do not inflate.
+    double cpuMedian;
+    double cpuP99;
 };
 
-Figures Summarise(std::vector<double> ms)
+std::pair<double, double> Summarise(std::vector<double> ms)
 {
     std::sort(ms.begin(), ms.end());
     const auto at = [&](double q) {
@@ -49,17 +56,30 @@ Figures Summarise(std::vector<double> ms)
     return {at(0.5), at(0.99)};
 }
 
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 Figures Time(int steps, const std::function<void(int)> &step)
 {
     std::vector<double> ms;
+    std::vector<double> cpu;
     ms.reserve(static_cast<size_t>(steps));
+    cpu.reserve(static_cast<size_t>(steps));
     QElapsedTimer timer;
     for (int i = 0; i < steps; ++i) {
+        const double cpuStart = ThreadCpuMs();
         timer.start();
         step(i);
         ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        cpu.push_back(ThreadCpuMs() - cpuStart);
     }
-    return Summarise(std::move(ms));
+    const auto [median, p99] = Summarise(std::move(ms));
+    const auto [cpuMedian, cpuP99] = Summarise(std::move(cpu));
+    return {median, p99, cpuMedian, cpuP99};
 }
 
 // Entities on a grid `columns` wide, relationships halfway between their ends.
@@ -185,13 +205,16 @@ void Run(const char *name, std::unique_ptr<NorvaneDoc> doc, bool fourAttributes)
     Entity *dragged = session.Doc().GetEntities()[21];
     const Figures drag = DragOnCanvas(view, *dragged);
     const Figures bare = BareQPainter(session.Doc(), view.viewport()->size());
-    std::printf("%-40s drag step: median %6.2f ms  p99 %6.2f ms   bare QPainter: median %6.2f ms  "
-                "p99 %6.2f ms\n",
-                name,
-                drag.median,
-                drag.p99,
-                bare.median,
-                bare.p99);
+    std::printf("%s\n", name);
+    for (const auto &[what, f] : {std::pair{"drag step", drag}, std::pair{"bare QPainter", bare}}) {
+        std::printf("  %-14s wall: median %7.2f ms  p99 %7.2f ms   thread CPU: median %7.2f ms  "
+                    "p99 %7.2f ms\n",
+                    what,
+                    f.median,
+                    f.p99,
+                    f.cpuMedian,
+                    f.cpuP99);
+    }
 }
 
 } // namespace
@@ -204,8 +227,14 @@ int main(int argc, char **argv)
     if (argc > 1)
         Steps = std::max(2, std::atoi(argv[1]));
     std::printf("%d steps per run, canvas %dx%d\n", Steps, CanvasSize.width(), CanvasSize.height());
+    // A second argument, a or b, runs one diagram only.
+    const char *only = argc > 2 ? argv[2] : "ab";
     // A full canvas: 20 by 15 boxes with four attributes each.
-    Run("(a) 300 entities x4 attributes, 400 rel.", Diagram(300, 400, 20, QSize(80, 80)), true);
-    Run("(b) 2000 entities, 2000 relationships", Diagram(2000, 2000, 50, QSize(140, 130)), false);
+    if (std::strchr(only, 'a'))
+        Run("(a) 300 entities x4 attributes, 400 rel.", Diagram(300, 400, 20, QSize(80, 80)), true);
+    if (std::strchr(only, 'b'))
+        Run("(b) 2000 entities, 2000 relationships",
+            Diagram(2000, 2000, 50, QSize(140, 130)),
+            false);
     return 0;
 }

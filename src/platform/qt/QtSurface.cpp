@@ -150,7 +150,7 @@ void QtSurface::UpdateDeviceMapping()
                           : QRect();
 }
 
-const QtSurface::FontEntry &QtSurface::Font(const FontSpec &wanted)
+QtSurface::FontEntry &QtSurface::Font(const FontSpec &wanted)
 {
     // A handful of fonts serve the whole program; a short list is the fastest lookup.
     static std::vector<std::unique_ptr<FontEntry>> cache;
@@ -225,7 +225,7 @@ void QtSurface::UsePen(const PenSpec &wanted)
 
 void QtSurface::SelectFont(const FontSpec &wanted)
 {
-    const FontEntry &entry = Font(wanted);
+    FontEntry &entry = Font(wanted);
     if (&entry == font_)
         return;
     font_ = &entry;
@@ -237,6 +237,20 @@ const QFontMetrics &QtSurface::Metrics()
     if (!font_)
         SelectFont(FontSpec{"Arial", 14, 400, false});
     return font_->metrics;
+}
+
+int QtSurface::Advance(const QString &s)
+{
+    const QFontMetrics &metrics = Metrics();
+    auto found = font_->advances.constFind(s);
+    if (found != font_->advances.constEnd())
+        return *found;
+    // A bound on what a session of editing keeps: names come and go as they are typed.
+    if (font_->advances.size() > 50000)
+        font_->advances.clear();
+    const int advance = metrics.horizontalAdvance(s);
+    font_->advances.insert(s, advance);
+    return advance;
 }
 
 void QtSurface::Rectangle(const Rect &box)
@@ -421,6 +435,33 @@ void QtSurface::PixelSegment(Point from, Point to)
     int64_t last = majorSign > 0 ? highEdge - majorStart : majorStart - lowEdge;
     first = std::max<int64_t>(first, 0);
     last = std::min<int64_t>(last, major - 1);
+    // And of those only the ones whose offset across lands on it too: the offset never falls
+    // along the line, so each end of that range is found by halving.
+    const int64_t acrossLow = acrossMostly ? deviceUnits_.top() : deviceUnits_.left();
+    const int64_t acrossHigh = acrossMostly ? deviceUnits_.bottom() : deviceUnits_.right();
+    const int64_t offsetLow = minorSign > 0 ? acrossLow - minorStart : minorStart - acrossHigh;
+    const int64_t offsetHigh = minorSign > 0 ? acrossHigh - minorStart : minorStart - acrossLow;
+    const auto firstWhere = [&](int64_t begin, int64_t end, auto reached) {
+        // The first i in begin..end where reached(i), or end + 1.
+        int64_t low = begin;
+        int64_t high = end + 1;
+        while (low < high) {
+            const int64_t mid = low + (high - low) / 2;
+            if (reached(mid))
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        return low;
+    };
+    if (first <= last) {
+        first = firstWhere(
+            first, last, [&](int64_t i) { return MinorOffset(i, major, minor) >= offsetLow; });
+        last = firstWhere(first,
+                          last,
+                          [&](int64_t i) { return MinorOffset(i, major, minor) > offsetHigh; })
+               - 1;
+    }
     if (dotted && first % 2 != 0)
         ++first;
 
@@ -436,9 +477,18 @@ void QtSurface::PixelSegment(Point from, Point to)
     };
     runs_.clear();
     if (dotted) {
+        // Points through the units' centres: a rectangle per dot costs the painter far more.
+        dots_.clear();
         for (int64_t i = first; i <= last; i += 2) {
-            const int64_t m = majorStart + majorSign * i;
-            fill(m, m, minorAt(i));
+            const auto m = static_cast<qreal>(majorStart + majorSign * i) + 0.5;
+            const auto n = static_cast<qreal>(minorAt(i)) + 0.5;
+            dots_.push_back(acrossMostly ? QPointF(m, n) : QPointF(n, m));
+        }
+        if (!dots_.empty()) {
+            // Cosmetic: the painter's fast path, one pixel per point whatever the mapping.
+            painter_.setPen(QPen(penColor_, 0));
+            painter_.drawPoints(dots_.data(), static_cast<int>(dots_.size()));
+            painter_.setPen(Qt::NoPen);
         }
     } else {
         int64_t runStart = first;
@@ -467,7 +517,7 @@ int QtSurface::DrawText(std::string_view text, Rect &rect, unsigned format)
     if (format & TextFormat::CalcRect) {
         QRect measured;
         if (format & TextFormat::SingleLine) {
-            measured = QRect(box.left(), box.top(), metrics.horizontalAdvance(s), metrics.height());
+            measured = QRect(box.left(), box.top(), Advance(s), metrics.height());
         } else {
             const QRect bound(box.left(), box.top(), std::max(1, box.width()), 1 << 20);
             measured = metrics.boundingRect(bound, flags & ~Qt::TextDontClip, s);
@@ -496,7 +546,7 @@ void QtSurface::TextOutClipped(Point origin, const Rect &clip, std::string_view 
 {
     const QFontMetrics &metrics = Metrics();
     const QString s = ToDisplayText(text);
-    const QRect box(origin.x, origin.y, metrics.horizontalAdvance(s), metrics.height());
+    const QRect box(origin.x, origin.y, Advance(s), metrics.height());
     const QRect clipBox(clip.left, clip.top, clip.Width(), clip.Height());
     const QPen pen = painter_.pen();
     painter_.setPen(Qt::black);
@@ -514,6 +564,9 @@ void QtSurface::TextOutClipped(Point origin, const Rect &clip, std::string_view 
 
 int QtSurface::TextHeight()
 {
+    // The selected font is the painter's; its metrics are kept with it.
+    if (font_)
+        return font_->metrics.height();
     return QFontMetrics(painter_.font()).height();
 }
 

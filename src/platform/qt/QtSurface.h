@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPen>
 #include <QPoint>
 #include <QRect>
@@ -61,9 +62,13 @@ private:
         FontSpec wanted;
         QFont font;
         QFontMetrics metrics;
+        // Measuring a text shapes it; the same few names are measured over and over.
+        QHash<QString, int> advances = {};
     };
-    static const FontEntry &Font(const FontSpec &wanted);
+    static FontEntry &Font(const FontSpec &wanted);
     const QFontMetrics &Metrics();
+    // The current font's horizontal advance of s.
+    int Advance(const QString &s);
 
     void UsePen(const PenSpec &pen);
     bool SetExtent(MappingExtent &kept, MappingExtent extent);
@@ -76,7 +81,7 @@ private:
     void PixelEllipse(const Rect &outer, const Rect &inner);
 
     QPainter &painter_;
-    const FontEntry *font_ = nullptr;
+    FontEntry *font_ = nullptr;
     Point current_;
 
     PenSpec pen_;
@@ -98,6 +103,7 @@ private:
     // The device's pixels, in diagram units; pixel lines are cut to it.
     QRect deviceUnits_;
     std::vector<QRect> runs_;
+    std::vector<QPointF> dots_;
 };
 
 } // namespace norvane
