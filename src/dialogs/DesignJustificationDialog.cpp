@@ -54,7 +54,9 @@ DesignJustificationDialog::DesignJustificationDialog(NorvaneView &view, QWidget 
     layout->addLayout(buttons);
     resize(460, 290);
 
-    connect(list_, &QListWidget::currentRowChanged, this, [this] { ChooseEntry(); });
+    // By selection rather than by current row: a list that takes the focus makes its first row
+    // current without choosing it.
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this] { ChooseEntry(); });
     connect(text_, &QPlainTextEdit::textChanged, this, &DesignJustificationDialog::TextEdited);
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
     connect(new_, &QPushButton::clicked, this, &DesignJustificationDialog::NewJustification);
@@ -111,7 +113,7 @@ void DesignJustificationDialog::SelectEntry(int row)
 
 void DesignJustificationDialog::ChooseEntry()
 {
-    const int row = list_->currentRow();
+    const int row = SelectedRow(*list_);
     currentId_ = row < 0 ? -1 : IdAt(*list_, row);
     Refresh();
 }

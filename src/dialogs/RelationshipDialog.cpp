@@ -2,6 +2,7 @@
 
 #include "ConfirmDelete.h"
 #include "EditorText.h"
+#include "ItemEditors.h"
 #include "SortedEntries.h"
 #include "document/DiagramEdits.h"
 #include "document/NorvaneDoc.h"
@@ -120,7 +121,9 @@ RelationshipDialog::RelationshipDialog(NorvaneView &view, QWidget *parent)
     layout->addLayout(columns);
     layout->addLayout(buttons);
 
-    connect(list_, &QListWidget::currentRowChanged, this, [this] { ChooseRelationship(); });
+    // By selection rather than by current row: a list that takes the focus makes its first row
+    // current without choosing it.
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this] { ChooseRelationship(); });
     connect(name_, &QLineEdit::textChanged, this, &RelationshipDialog::NameEdited);
     connect(comment_, &QPlainTextEdit::textChanged, this, &RelationshipDialog::CommentEdited);
     connect(regular_, &QRadioButton::clicked, this, [this] {
@@ -234,7 +237,7 @@ void RelationshipDialog::SelectListRow(int row)
 
 void RelationshipDialog::ChooseRelationship()
 {
-    const int row = list_->currentRow();
+    const int row = SelectedRow(*list_);
     currentId_ = row < 0 ? -1 : IdAt(*list_, row);
     ShowRelationship();
 }
@@ -253,8 +256,7 @@ void RelationshipDialog::ShowRelationship()
     for (QWidget *w : std::initializer_list<QWidget *>{
              name_, regular_, identifying_, comment_, ends_[0].entity, ends_[1].entity, delete_})
         w->setEnabled(has);
-    // The attribute editor is not part of the program yet.
-    attributes_->setEnabled(false);
+    attributes_->setEnabled(has);
     if (has) {
         name_->setText(QString::fromStdString(r->Name()));
         // A file may carry a kind that is neither: then neither button is checked.
@@ -370,6 +372,10 @@ void RelationshipDialog::DeleteRelationship()
     ChooseRelationship();
 }
 
-void RelationshipDialog::EditAttributes() {}
+void RelationshipDialog::EditAttributes()
+{
+    if (view_ && Current())
+        RunAttributeEditor(*view_, currentId_);
+}
 
 } // namespace norvane

@@ -50,6 +50,12 @@ int RowOf(const QListWidget &list, int32_t id)
     return -1;
 }
 
+int SelectedRow(const QListWidget &list)
+{
+    const QList<QListWidgetItem *> selected = list.selectedItems();
+    return selected.isEmpty() ? -1 : list.row(selected.front());
+}
+
 int32_t IdAt(const QListWidget &list, int row)
 {
     const QListWidgetItem *entry = list.item(row);

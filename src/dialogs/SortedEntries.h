@@ -17,6 +17,8 @@ int InsertSorted(QComboBox &box, const QString &text, int32_t id);
 
 // The row of the entry carrying id, or -1.
 int RowOf(const QListWidget &list, int32_t id);
+// The row of the selected entry, or -1.
+int SelectedRow(const QListWidget &list);
 // The identifier the entry at row carries, or -1.
 int32_t IdAt(const QListWidget &list, int row);
 

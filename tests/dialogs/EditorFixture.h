@@ -13,25 +13,26 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace norvane::test {
+
+// The control of dialog called name.
+template<typename Control>
+Control &Find(const QWidget &dialog, const char *name)
+{
+    auto *control = dialog.findChild<Control *>(QLatin1String(name));
+    if (!control)
+        throw std::runtime_error(std::string("no control ") + name);
+    return *control;
+}
 
 // A document with its session and an unshown canvas, for editors driven through their controls.
 class EditorFixture : public ModelFixture
 {
 protected:
     std::string Stored() { return DocumentState::Capture(doc).bytes; }
-
-    // The control of dialog called name.
-    template<typename Control>
-    static Control &Find(const QWidget &dialog, const char *name)
-    {
-        auto *control = dialog.findChild<Control *>(QLatin1String(name));
-        if (!control)
-            throw std::runtime_error(std::string("no control ") + name);
-        return *control;
-    }
 
     // The next question box the program shows is answered with button; returns its text, empty
     // while no box was shown.
@@ -51,6 +52,28 @@ protected:
         return asked;
     }
 
+    // Runs script on the modal dialog of type Dialog that the next action opens; true once it
+    // ran.
+    // A watch that never saw its dialog ends with the test.
+    template<typename Dialog>
+    std::shared_ptr<bool> OnNextModal(std::function<void(Dialog &)> script)
+    {
+        auto ran = std::make_shared<bool>(false);
+        auto *poll = new QTimer(&watches);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, ran, script] {
+            auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            *ran = true;
+            script(*dialog);
+        });
+        poll->start(10);
+        return ran;
+    }
+
+    QObject watches;
     DocumentSession session{std::make_unique<NorvaneDoc>(), QString(), QStringLiteral("Editors")};
     NorvaneDoc &doc = session.Doc();
     NorvaneView view{session, NorvaneApp::Instance().Canvas()};

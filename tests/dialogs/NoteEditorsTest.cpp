@@ -1,9 +1,9 @@
 // The diagram-notes and design-justification editors driven through their controls.
 #include "EditorFixture.h"
 #include "dialogs/DesignJustificationDialog.h"
-#include "document/DiagramEdits.h"
 #include "dialogs/EditorStep.h"
 #include "dialogs/LabelDialog.h"
+#include "document/DiagramEdits.h"
 #include "model/DesignJustification.h"
 #include "model/Label.h"
 

@@ -1,9 +1,10 @@
 // The relationship editor driven through its controls.
 #include "dialogs/RelationshipDialog.h"
-#include "document/DiagramEdits.h"
 #include "DiagramBuilder.h"
 #include "EditorFixture.h"
+#include "dialogs/AttributeDialog.h"
 #include "dialogs/EditorStep.h"
+#include "document/DiagramEdits.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -194,6 +195,25 @@ TEST_F(RelationshipDialogTest, EveryControlWritesAtOnceAndTheRunUndoesInOneStep)
     EXPECT_EQ(session.History().undoText(), "Relationship changes");
     session.Undo();
     EXPECT_EQ(Stored(), before);
+}
+
+TEST_F(RelationshipDialogTest, AttributesOpensTheAttributeEditorForTheCurrentRelationship)
+{
+    Dialog().show();
+    EditorStep step(view, QStringLiteral("Relationship changes"));
+    Dialog().SetStart(ownsId);
+    int32_t owner = -2;
+    auto ran = OnNextModal<AttributeDialog>([&owner](AttributeDialog &d) {
+        owner = d.OwnerId();
+        Find<QPushButton>(d, "new").click();
+        Find<QPushButton>(d, "close").click();
+    });
+    QTest::mouseClick(&Find<QPushButton>(Dialog(), "attributes"), Qt::LeftButton);
+    ASSERT_TRUE(*ran);
+    EXPECT_EQ(owner, ownsId);
+    EXPECT_EQ(Owns().Attributes().size(), 1u);
+    // The attribute editor's changes belong to the relationship editor's step.
+    EXPECT_EQ(session.History().count(), 0);
 }
 
 TEST_F(RelationshipDialogTest, NewMakesAnEmptyRelationshipAndChoosesIt)

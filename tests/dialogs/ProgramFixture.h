@@ -1,0 +1,68 @@
+#pragma once
+
+#include "EditorFixture.h"
+#include "app/ChildFrame.h"
+#include "app/MainFrame.h"
+
+#include <QDir>
+
+namespace norvane::test {
+
+// Screenshots for a person to look at, when NORVANE_SCREENSHOT_DIR names a folder.
+inline void SaveScreenshot(QWidget &widget, const char *name)
+{
+    const QString dir = qEnvironmentVariable("NORVANE_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    EXPECT_TRUE(widget.grab().save(dir + QLatin1Char('/') + QLatin1String(name)));
+}
+
+inline void Click(const QWidget &dialog, const char *name)
+{
+    QTest::mouseClick(&Find<QWidget>(dialog, name), Qt::LeftButton);
+}
+
+// The main window with one new, empty document, as a user starts.
+class EditorsInProgram : public EditorFixture
+{
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        frame.show();
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        child = frame.NewDocument();
+        ASSERT_NE(child, nullptr);
+        QTest::qWait(20);
+        // A dialog the test did not expect would wait for a user forever.
+        auto *watchdog = new QTimer(&watches);
+        QObject::connect(watchdog, &QTimer::timeout, watchdog, [] {
+            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "unexpected " << d->metaObject()->className();
+                d->reject();
+            }
+        });
+        watchdog->start(3000);
+    }
+    void TearDown() override
+    {
+        child->Session().Saved(QString());
+        child->CloseAsked();
+        EditorFixture::TearDown();
+    }
+
+    NorvaneView &View() { return child->View(); }
+    NorvaneDoc &Doc() { return child->Doc(); }
+    QPoint ViewPoint(Point p)
+    {
+        return {p.x - View().ScrollOffsetX(), p.y - View().ScrollOffsetY()};
+    }
+    void Shortcut(Qt::Key key) { QTest::keyClick(&View(), key, Qt::ShiftModifier); }
+
+    MainFrame frame;
+    ChildFrame *child = nullptr;
+};
+
+} // namespace norvane::test
