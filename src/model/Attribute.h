@@ -54,13 +54,6 @@ public:
     const std::string &Width() const { return width; }
     const Rect &TextRect() const { return textRect; }
 
-    std::string name;
-    std::string length;
-    std::string width;
-    // Until the first drawing, an empty rectangle at the name's centre.
-    Rect textRect;
-    int32_t pendingOwnerId = -1;
-
 protected:
     bool MoveBy(int32_t dx, int32_t dy) override;
 
@@ -68,6 +61,13 @@ private:
     friend class NorvaneDoc;
     friend class DiagramEdits;
     friend class Relationship;
+
+    std::string name;
+    std::string length;
+    std::string width;
+    // Until the first drawing, an empty rectangle at the name's centre.
+    Rect textRect;
+    int32_t pendingOwnerId = -1;
 
     DiagramObject *owner;
     bool isPrimaryKey = false;

@@ -85,12 +85,11 @@ public:
     bool IsSelected() const { return selected; }
     void SetSelected(bool flag) { selected = flag; }
 
+protected:
     bool selected = false;
     int32_t x = 0;
     int32_t y = 0;
     std::string text;
-
-protected:
     ItemDocument *document = nullptr;
     bool exporting = false;
 

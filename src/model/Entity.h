@@ -85,6 +85,15 @@ public:
     int32_t BarLeft() const { return barLeft; }
     int32_t BarRight() const { return barRight; }
 
+protected:
+    bool MoveBy(int32_t dx, int32_t dy) override;
+
+private:
+    friend class NorvaneDoc;
+    friend class DiagramEdits;
+    // Counts the default attribute names handed out.
+    friend class Attribute;
+
     std::string name;
     int32_t barLeft = 0;
     int32_t barRight = 0;
@@ -92,13 +101,6 @@ public:
     std::vector<int32_t> pendingAttributeIds;
     std::vector<int32_t> pendingSubtypeIds;
     int32_t attributeCounter = 0;
-
-protected:
-    bool MoveBy(int32_t dx, int32_t dy) override;
-
-private:
-    friend class NorvaneDoc;
-    friend class DiagramEdits;
 
     std::vector<Attribute *> attributes;
     std::vector<Entity *> supertypes;

@@ -57,13 +57,17 @@ public:
     int32_t Height() const { return height; }
     bool IsHovered() const { return hover; }
 
+protected:
+    bool MoveBy(int32_t dx, int32_t dy) override;
+
+private:
+    friend class NorvaneDoc;
+    friend class DiagramEdits;
+
     int32_t width = DefaultLabelWidth;
     int32_t height = 150;
     bool hover = false;
     int32_t grabbedHandle = 0;
-
-protected:
-    bool MoveBy(int32_t dx, int32_t dy) override;
 };
 
 } // namespace norvane

@@ -69,6 +69,15 @@ public:
     const Rect &TextRect() const { return textRect; }
     int32_t GrabbedEnd() const { return grabbedEnd; }
 
+protected:
+    bool MoveBy(int32_t dx, int32_t dy) override;
+
+private:
+    friend class NorvaneDoc;
+    friend class DiagramEdits;
+    // Counts the default attribute names handed out.
+    friend class Attribute;
+
     std::string name;
     // Until the first drawing, an empty rectangle at the name's centre.
     Rect textRect;
@@ -77,13 +86,6 @@ public:
     int32_t pendingEnd2Id = -1;
     std::vector<int32_t> pendingAttributeIds;
     int32_t attributeCounter = 0;
-
-protected:
-    bool MoveBy(int32_t dx, int32_t dy) override;
-
-private:
-    friend class NorvaneDoc;
-    friend class DiagramEdits;
 
     RelationshipEnd &End(int which) { return which == 1 ? end1 : end2; }
 
