@@ -2,6 +2,7 @@
 
 #include "AboutDialog.h"
 #include "ChildFrame.h"
+#include "ClipboardCommands.h"
 #include "CommandSet.h"
 #include "HelpWindow.h"
 #include "IconLoader.h"
@@ -300,6 +301,7 @@ void MainFrame::BindCommands()
         c.BindChecked(toggle.id, [setting] { return AppOptions().*setting; });
     }
     c.Bind(EditOptions, [this] { ShowOptions(); });
+    ClipboardCommands::Bind(c, *this);
 
     // Which mode is in force shows even before the modes can be switched.
     c.BindChecked(SelectMode, [] { return NorvaneApp::Instance().editMode == EditMode::Select; });

@@ -454,11 +454,38 @@ void DiagramEdits::PasteGroup(std::vector<PastedItem> items, const VisibleArea &
 {
     if (items.empty())
         return;
+    // What was pasted is all that is selected afterwards.
+    doc_.SelectAll(false);
     PasteMap map;
     for (const PastedItem &pasted : items)
         map.Add(pasted.item->Id(), pasted.item.get());
     for (const PastedItem &pasted : items)
         pasted.item->RelinkAfterPaste(map);
+    // A payload not written by a copy may list an attribute under another owner than the one
+    // the attribute names, or twice: only links that both sides agree on stay, once.
+    for (const PastedItem &pasted : items) {
+        DiagramObject &item = *pasted.item;
+        if (item.GetType() != ObjectType::Entity && item.GetType() != ObjectType::Relationship)
+            continue;
+        std::vector<Attribute *> &list = AttributesOf(item);
+        std::vector<Attribute *> kept;
+        for (Attribute *attribute : list) {
+            if (attribute->owner == &item
+                && std::find(kept.begin(), kept.end(), attribute) == kept.end())
+                kept.push_back(attribute);
+        }
+        list = std::move(kept);
+    }
+    for (const PastedItem &pasted : items) {
+        if (pasted.item->GetType() != ObjectType::Attribute)
+            continue;
+        auto &attribute = static_cast<Attribute &>(*pasted.item);
+        if (attribute.owner) {
+            const std::vector<Attribute *> &list = AttributesOf(*attribute.owner);
+            if (std::find(list.begin(), list.end(), &attribute) == list.end())
+                attribute.owner = nullptr;
+        }
+    }
 
     int32_t minX = 9999999;
     int32_t minY = 9999999;
@@ -483,8 +510,20 @@ void DiagramEdits::PasteGroup(std::vector<PastedItem> items, const VisibleArea &
         item.id = pasted.newId;
         RaiseNextObjectId(item.Id());
         item.selected = true;
-        const int64_t x = int64_t{item.x} - minX + visible.left;
-        const int64_t y = int64_t{item.y} - minY + visible.top;
+        const int64_t dx = int64_t{visible.left} - minX;
+        const int64_t dy = int64_t{visible.top} - minY;
+        const int64_t x = item.x + dx;
+        const int64_t y = item.y + dy;
+        // An end placed by the user stays where it was put relative to its entity, which moves
+        // with the group.
+        if (item.GetType() == ObjectType::Relationship) {
+            auto &relationship = static_cast<Relationship &>(item);
+            for (int which : {1, 2}) {
+                RelationshipEnd &end = relationship.End(which);
+                end.attachX = ClampCoordinate(end.attachX + dx);
+                end.attachY = ClampCoordinate(end.attachY + dy);
+            }
+        }
         doc_.Add(std::move(pasted.item));
         item.x = ClampCoordinate(x);
         item.y = ClampCoordinate(y);
@@ -493,6 +532,19 @@ void DiagramEdits::PasteGroup(std::vector<PastedItem> items, const VisibleArea &
     if (justification)
         doc_.EnsureJustificationLabel(view);
     Changed();
+}
+
+Label *DiagramEdits::PasteNote(const std::string &text, const VisibleArea &view)
+{
+    doc_.SelectAll(false);
+    auto note = std::make_unique<Label>();
+    note->text = text;
+    const Rect visible = view.VisibleDiagramRect();
+    note->x = ClampCoordinate(visible.left);
+    note->y = ClampCoordinate(visible.top);
+    Label *added = doc_.Add(std::move(note));
+    Changed();
+    return added;
 }
 
 } // namespace norvane

@@ -123,8 +123,13 @@ public:
     // Adds the items of one paste, in payload order: their references are resolved among
     // themselves by the stored identifiers, each then takes its new identifier, is selected, and
     // the group keeps its layout with its top-left item 10 units inside the visible area's
-    // top-left corner. A justification among them brings the justification label up to date.
+    // top-left corner; nothing else stays selected. A justification among them brings the
+    // justification label up to date.
     void PasteGroup(std::vector<PastedItem> items, const VisibleArea &view);
+    // Text pasted from another program: a note at the visible area's top-left corner, with
+    // the default size, not counted among the notes made by Insert, not selected, with nothing
+    // else selected.
+    Label *PasteNote(const std::string &text, const VisibleArea &view);
 
 private:
     static std::vector<Attribute *> &AttributesOf(DiagramObject &owner);

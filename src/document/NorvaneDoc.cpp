@@ -5,6 +5,7 @@
 #include "model/Attribute.h"
 #include "model/DesignJustification.h"
 #include "model/Entity.h"
+#include "model/ItemFactory.h"
 #include "model/Label.h"
 #include "model/ListUtil.h"
 #include "model/ObjectId.h"
@@ -464,24 +465,6 @@ namespace {
 // The shortest record that makes an item: a design justification with an empty text, that is
 // the type code, x, y and identifier, the text's line feed and the number.
 constexpr size_t SmallestItemRecord = 4 * 4 + 1 + 4;
-
-std::unique_ptr<DiagramObject> NewItemOfType(int32_t type)
-{
-    switch (static_cast<ObjectType>(type)) {
-    case ObjectType::Entity:
-        return std::make_unique<Entity>();
-    case ObjectType::Relationship:
-        return std::make_unique<Relationship>();
-    case ObjectType::Attribute:
-        return std::make_unique<Attribute>();
-    case ObjectType::Label:
-        return std::make_unique<Label>();
-    case ObjectType::DesignJustification:
-        return std::make_unique<DesignJustification>();
-    default:
-        return nullptr;
-    }
-}
 
 } // namespace
 

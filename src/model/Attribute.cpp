@@ -223,7 +223,13 @@ void Attribute::ReadClipboard(ClipboardStream &stream)
 
 void Attribute::RelinkAfterPaste(const PasteMap &map)
 {
-    owner = map.Find(pendingOwnerId);
+    // Only an entity or a relationship lists attributes; any other item named as the owner
+    // leaves the attribute free.
+    DiagramObject *found = map.Find(pendingOwnerId);
+    const bool canOwn = found
+                        && (found->GetType() == ObjectType::Entity
+                            || found->GetType() == ObjectType::Relationship);
+    owner = canOwn ? found : nullptr;
 }
 
 } // namespace norvane

@@ -64,10 +64,12 @@ void DiagramObject::WriteClipboard(ClipboardStream &stream) const
     stream.PutText(text);
 }
 
+// The stored identifier only links the pasted items among themselves until each takes the new
+// identifier it was made with; it must not move the counter, or a payload carrying the largest
+// identifier would leave every later item sharing it.
 void DiagramObject::ReadClipboard(ClipboardStream &stream)
 {
     id = stream.GetInt();
-    RaiseNextObjectId(id);
     x = stream.GetCoordinate();
     y = stream.GetCoordinate();
     text = stream.GetText();

@@ -368,8 +368,9 @@ void Entity::RelinkAfterPaste(const PasteMap &map)
     }
     // Each subtype once, and never the entity itself.
     for (int32_t subtypeId : pendingSubtypeIds) {
-        if (DiagramObject *item = map.Find(subtypeId);
-            item && item->GetType() == ObjectType::Entity)
+        DiagramObject *item = map.Find(subtypeId);
+        if (item && item != this && item->GetType() == ObjectType::Entity
+            && std::find(subtypes.begin(), subtypes.end(), item) == subtypes.end())
             AdoptSubtype(static_cast<Entity *>(item));
     }
     pendingAttributeIds.clear();

@@ -141,17 +141,21 @@ void NorvaneView::SelectAll()
     RequestRepaint();
 }
 
+bool NorvaneView::ConfirmDelete()
+{
+    return !tools_.Settings().SafeDelete
+           || QMessageBox::warning(this,
+                                   QStringLiteral("Norvane"),
+                                   QStringLiteral("Are you sure you want to "
+                                                  "delete the selected items?"),
+                                   QMessageBox::Yes | QMessageBox::No,
+                                   QMessageBox::No)
+                  == QMessageBox::Yes;
+}
+
 void NorvaneView::DeleteSelection()
 {
-    const bool confirmed = !tools_.Settings().SafeDelete
-                           || QMessageBox::warning(this,
-                                                   QStringLiteral("Norvane"),
-                                                   QStringLiteral("Are you sure you want to "
-                                                                  "delete the selected items?"),
-                                                   QMessageBox::Yes | QMessageBox::No,
-                                                   QMessageBox::No)
-                                  == QMessageBox::Yes;
-    if (confirmed)
+    if (ConfirmDelete())
         session_.Edit(QStringLiteral("Delete"), [this] { doc_.DeleteSelected(); });
     RequestSettledRepaint();
 }

@@ -32,6 +32,7 @@ public:
 
     NorvaneDoc &Doc() const { return doc_; }
     DocumentSession &Session() const { return session_; }
+    const CanvasTools &Tools() const { return tools_; }
 
     // VisibleArea
     Rect VisibleDiagramRect() const override;
@@ -53,6 +54,8 @@ public:
     // View commands. Delete asks first while Safe Delete is on, and is one undo step.
     void SelectAll();
     void DeleteSelection();
+    // The Safe Delete question, asked only while the setting is on; true to go ahead.
+    bool ConfirmDelete();
     // Moves the selection by one unit (the arrow keys); one undo step.
     void Nudge(int32_t dx, int32_t dy);
 

@@ -12,6 +12,7 @@
 #include "model/DesignJustification.h"
 #include "model/DrawingTools.h"
 #include "model/Entity.h"
+#include "model/ItemFactory.h"
 #include "model/Label.h"
 #include "model/ObjectId.h"
 #include "model/Options.h"
@@ -51,24 +52,6 @@ std::string Signature(const DiagramObject &item, bool justificationLabel)
                + static_cast<const DesignJustification &>(item).GetNumberText();
     default:
         return s;
-    }
-}
-
-std::unique_ptr<DiagramObject> NewItem(int32_t type)
-{
-    switch (static_cast<ObjectType>(type)) {
-    case ObjectType::Entity:
-        return std::make_unique<Entity>();
-    case ObjectType::Relationship:
-        return std::make_unique<Relationship>();
-    case ObjectType::Attribute:
-        return std::make_unique<Attribute>();
-    case ObjectType::Label:
-        return std::make_unique<Label>();
-    case ObjectType::DesignJustification:
-        return std::make_unique<DesignJustification>();
-    default:
-        return nullptr;
     }
 }
 
@@ -129,7 +112,7 @@ std::string LostRecords(std::string_view bytes, const NorvaneDoc &doc)
         labelId = ar.ReadInt();
         const int32_t count = ar.ReadCount(4);
         for (int32_t i = 0; i < count; ++i) {
-            auto item = NewItem(ar.ReadInt());
+            auto item = NewItemOfType(ar.ReadInt());
             if (!item)
                 continue;
             item->Serialize(ar);
@@ -315,7 +298,7 @@ std::string EditFaults(NorvaneDoc &doc)
                 return which + " writes " + std::to_string(out.Offset()) + " clipboard bytes, "
                        + std::to_string(size) + " claimed";
             ClipboardStream in(out.Bytes());
-            auto copy = NewItem(in.GetInt());
+            auto copy = NewItemOfType(in.GetInt());
             if (!copy || copy->GetType() != item->GetType())
                 return which + " writes another type code on the clipboard";
             try {
