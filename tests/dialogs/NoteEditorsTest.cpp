@@ -39,6 +39,14 @@ protected:
             texts << list.item(i)->text();
         return texts;
     }
+    static QStringList SelectedEntries(const QWidget &dialog)
+    {
+        QStringList texts;
+        for (const QListWidgetItem *item :
+             Find<QListWidget>(dialog, "justifications").selectedItems())
+            texts << item->text();
+        return texts;
+    }
     // Which of "<--", "-->" and "Delete" are enabled, and whether the text box is.
     static std::string Enabled(const QWidget &dialog)
     {
@@ -269,12 +277,18 @@ TEST_F(NoteEditorsTest, RenumberClosesTheGapsAndTheRunUndoesInOneStep)
         dialog.SetStart(seven);
         Click(dialog, "renumber");
         EXPECT_EQ(Entries(dialog), (QStringList{"1", "2", "3"}));
-        // The justification being edited stays chosen, under its new number.
-        EXPECT_EQ(Find<QListWidget>(dialog, "justifications").currentItem()->text(), "3");
+        // The justification being edited stays chosen, under its new number, so that Delete
+        // takes its entry out of the list with it.
+        EXPECT_EQ(SelectedEntries(dialog), QStringList{"3"});
         EXPECT_EQ(dialog.Current()->Id(), seven);
+        AppOptions().SafeDelete = false;
+        Click(dialog, "delete");
+        EXPECT_EQ(Entries(dialog), (QStringList{"1", "2"}));
+        EXPECT_EQ(doc.GetJustifications().size(), 2u);
         Click(dialog, "new");
         EXPECT_EQ(dialog.Current()->Number(), 4);
         EXPECT_EQ(dialog.Current()->Text(), "Design Justification4");
+        EXPECT_EQ(Entries(dialog), (QStringList{"1", "2", "4"}));
         Click(dialog, "close");
     }
     ASSERT_EQ(session.History().count(), 1);
