@@ -1,6 +1,7 @@
 #include "QtSurface.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -484,8 +485,19 @@ void QtSurface::PixelSegment(Point from, Point to)
             const auto n = static_cast<qreal>(minorAt(i)) + 0.5;
             dots_.push_back(acrossMostly ? QPointF(m, n) : QPointF(n, m));
         }
-        if (!dots_.empty()) {
-            // Cosmetic: the painter's fast path, one pixel per point whatever the mapping.
+        if (QImage *image = DirectPixels()) {
+            // The painter strokes every point as a shape; the pixels are set here instead.
+            const QTransform t = painter_.deviceTransform();
+            const auto shiftX = static_cast<int64_t>(t.dx());
+            const auto shiftY = static_cast<int64_t>(t.dy());
+            const QRgb colour = penColor_.rgb();
+            for (const QPointF &dot : dots_) {
+                const int64_t px = static_cast<int64_t>(std::floor(dot.x())) + shiftX;
+                const int64_t py = static_cast<int64_t>(std::floor(dot.y())) + shiftY;
+                if (px >= 0 && py >= 0 && px < image->width() && py < image->height())
+                    reinterpret_cast<QRgb *>(image->scanLine(static_cast<int>(py)))[px] = colour;
+            }
+        } else if (!dots_.empty()) {
             painter_.setPen(QPen(penColor_, 0));
             painter_.drawPoints(dots_.data(), static_cast<int>(dots_.size()));
             painter_.setPen(Qt::NoPen);
@@ -506,6 +518,23 @@ void QtSurface::PixelSegment(Point from, Point to)
     // the pen's colour (UsePen).
     if (!runs_.empty())
         painter_.drawRects(runs_.data(), static_cast<int>(runs_.size()));
+}
+
+QImage *QtSurface::DirectPixels() const
+{
+    // Only where setting a pixel is all the painter would do: one unit per pixel, no clip, the
+    // pen opaque over 32-bit pixels of an image painted by nobody else.
+    if (!onPixelGrid_ || painter_.hasClipping() || penColor_.alpha() != 255
+        || painter_.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    QPaintDevice *device = painter_.device();
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto *image = static_cast<QImage *>(device);
+    const QImage::Format format = image->format();
+    const bool opaque32 = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+                          || format == QImage::Format_ARGB32_Premultiplied;
+    return opaque32 && image->isDetached() ? image : nullptr;
 }
 
 int QtSurface::DrawText(std::string_view text, Rect &rect, unsigned format)

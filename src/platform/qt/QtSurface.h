@@ -14,6 +14,7 @@
 
 #include <vector>
 
+class QImage;
 class QPainter;
 
 namespace norvane {
@@ -79,6 +80,8 @@ private:
     void Segment(Point from, Point to);
     void PixelSegment(Point from, Point to);
     void PixelEllipse(const Rect &outer, const Rect &inner);
+    // The image the painter draws on, where its pixels may be set directly; or null.
+    QImage *DirectPixels() const;
 
     QPainter &painter_;
     FontEntry *font_ = nullptr;
