@@ -80,9 +80,8 @@ TEST_F(ClipboardTest, PayloadOfOneJustificationIsTheWorkedExample)
     NorvaneDoc doc;
     ResetNextObjectId(7);
     auto *j = doc.Add(std::make_unique<DesignJustification>());
-    j->x = 100;
-    j->y = 50;
-    j->text = "abc";
+    DiagramEdits(doc).PlaceItem(*j, {100, 50});
+    DiagramEdits(doc).SetText(*j, "abc");
     j->SetNumber(3);
     j->SetSelected(true);
     EXPECT_EQ(Hex(ClipboardPayload::Write(doc).value()),
