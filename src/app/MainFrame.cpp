@@ -8,6 +8,7 @@
 #include "IconLoader.h"
 #include "InsertCommands.h"
 #include "LockIndicators.h"
+#include "ModeCommands.h"
 #include "NorvaneApp.h"
 #include "PrintCommands.h"
 #include "ReportCommands.h"
@@ -303,9 +304,10 @@ void MainFrame::BindCommands()
     c.Bind(EditOptions, [this] { ShowOptions(); });
     ClipboardCommands::Bind(c, *this);
 
-    // Which mode is in force shows even before the modes can be switched.
+    // Which mode is in force shows on the menu and pressed on the toolbar.
     c.BindChecked(SelectMode, [] { return NorvaneApp::Instance().editMode == EditMode::Select; });
     c.BindChecked(ConnectMode, [] { return NorvaneApp::Instance().editMode == EditMode::Connect; });
+    ModeCommands::Bind(c);
     InsertCommands::Bind(c, *this);
     ReportCommands::Bind(c, *this);
     PrintCommands::Bind(c, *this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/EditMode.h"
 #include "view/CanvasTools.h"
 
 #include <QString>
@@ -7,8 +8,6 @@
 class QSettings;
 
 namespace norvane {
-
-enum class EditMode { Select = 0, Connect = 1 };
 
 // The application-wide state every window shares: the canvas tools (drawing tools, cursors),
 // the edit mode, and the ten settings (held in AppOptions of the core), read at start and
@@ -34,7 +33,8 @@ public:
 
     const CanvasTools &Canvas() const { return canvas_; }
 
-    EditMode editMode = EditMode::Select;
+    // The program's one edit mode, which the canvases read as AppEditMode().
+    EditMode &editMode = AppEditMode();
 
 private:
     CanvasTools canvas_;

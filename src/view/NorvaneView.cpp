@@ -3,6 +3,7 @@
 #include "CanvasTools.h"
 #include "DocumentSession.h"
 #include "document/DiagramDrawing.h"
+#include "document/EditMode.h"
 #include "document/NorvaneDoc.h"
 #include "model/Options.h"
 #include "platform/qt/QtSurface.h"
@@ -23,6 +24,7 @@ NorvaneView::NorvaneView(DocumentSession &session, const CanvasTools &tools, QWi
     , doc_(session.Doc())
     , tools_(tools)
     , selectTool_(doc_)
+    , connectTool_(doc_)
     , context_(doc_)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -106,6 +108,7 @@ void NorvaneView::Render(QImage &image) const
     QPainter painter(&image);
     QtSurface surface(painter);
     surface.SetWindowOrigin({-scrollOffsetX_, -scrollOffsetY_});
+    connectTool_.DrawLine(surface, tools_.Tools());
     LayoutDiagram(surface, doc_, tools_.Tools());
     DrawDiagramArea(surface, doc_, tools_.Tools(), VisibleDiagramRect());
     if (selectTool_.RubberBandActive()) {
@@ -179,6 +182,11 @@ void NorvaneView::mousePressEvent(QMouseEvent *event)
         return;
     // A release that went elsewhere (a window that took the pointer) still ends its gesture.
     EndGesture();
+    if (AppEditMode() == EditMode::Connect) {
+        if (connectTool_.Press(DiagramPoint(event->position())))
+            RequestRepaint();
+        return;
+    }
     // Qt keeps delivering the pointer to this view until the button is released, wherever it
     // goes: a drag always ends, and always in this step.
     session_.BeginStep(QStringLiteral("Move"));
@@ -192,12 +200,19 @@ void NorvaneView::mouseMoveEvent(QMouseEvent *event)
 {
     event->accept();
     const Point p = DiagramPoint(event->position());
-    if (selectTool_.InGesture() && event->buttons().testFlag(Qt::LeftButton)) {
+    const bool held = event->buttons().testFlag(Qt::LeftButton);
+    if (!held)
+        EndGesture();
+    if (AppEditMode() == EditMode::Connect) {
+        ConnectMove(p);
+        return;
+    }
+    // A connect gesture carried into Select mode waits for its release; it moves nothing.
+    if (held && (selectTool_.InGesture() || connectTool_.Connecting())) {
         if (selectTool_.Drag(p))
             RequestRepaint();
         return;
     }
-    EndGesture();
     if (selectTool_.Hover(p))
         RequestRepaint();
     // The shapes are listed in the same order in both places.
@@ -208,17 +223,65 @@ void NorvaneView::mouseMoveEvent(QMouseEvent *event)
 void NorvaneView::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    if (event->button() == Qt::RightButton && !selectTool_.InGesture())
+    const bool inGesture = selectTool_.InGesture() || connectTool_.Connecting();
+    if (event->button() == Qt::RightButton && !inGesture) {
         ShowContextMenu(event);
-    else if (event->button() == Qt::LeftButton)
+    } else if (event->button() == Qt::LeftButton) {
+        // The mode in force at the release decides: a connect gesture released in Select mode
+        // connects nothing.
+        if (AppEditMode() == EditMode::Connect)
+            ConnectRelease(DiagramPoint(event->position()));
         EndGesture();
+    }
+}
+
+void NorvaneView::ConnectMove(Point p)
+{
+    if (connectTool_.Move(p))
+        RequestRepaint();
+    viewport()->setCursor(tools_.Cursor(connectTool_.OverItem()
+                                            ? CanvasTools::CursorShape::ConnectTarget
+                                            : CanvasTools::CursorShape::Connect));
+}
+
+void NorvaneView::ConnectRelease(Point p)
+{
+    if (!connectTool_.Connecting())
+        return;
+    ConnectTool::Outcome outcome = ConnectTool::Outcome::None;
+    session_.Edit(QStringLiteral("Connect"), [&] {
+        outcome = connectTool_.Release(p);
+        if (outcome == ConnectTool::Outcome::Connected)
+            SettleLayout();
+    });
+    // A new relationship places its ends from sizes its first rendering measures.
+    if (outcome == ConnectTool::Outcome::Connected)
+        RequestSettledRepaint();
+    else
+        RequestRepaint();
+}
+
+void NorvaneView::SettleLayout()
+{
+    // Drawing places the automatic ends of relationships, and those are stored: were they left
+    // to the next paint, that paint would change the diagram behind the history's back and the
+    // step's undo would be refused. Measured on the same kind of image the canvas paints on.
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    scratch.setDevicePixelRatio(viewport()->devicePixelRatioF());
+    QPainter painter(&scratch);
+    QtSurface surface(painter);
+    for (int pass = 0; pass < 2; ++pass)
+        DrawDiagram(surface, doc_, tools_.Tools());
 }
 
 void NorvaneView::EndGesture()
 {
-    const bool repaint = selectTool_.Release();
+    // A connect gesture that ends here connects nothing; its line goes.
+    const bool cancelled = connectTool_.Cancel();
+    const bool repaint = selectTool_.Release() || cancelled;
     if (stepOpen_) {
         stepOpen_ = false;
+        SettleLayout();
         session_.EndStep();
     }
     if (repaint)

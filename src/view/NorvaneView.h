@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/ConnectTool.h"
 #include "document/ContextTarget.h"
 #include "document/SelectTool.h"
 #include "model/VisibleArea.h"
@@ -94,6 +95,12 @@ private:
     void ShowContextMenu(QMouseEvent *event);
     // Ends the left-button gesture, if one runs, and closes its undo step.
     void EndGesture();
+    // The left-button handlers of Connect mode.
+    void ConnectMove(Point p);
+    void ConnectRelease(Point p);
+    // Lays the diagram out as the next rendering will, inside a step, so that the step records
+    // the relationship ends that drawing places.
+    void SettleLayout();
     void ContextEdit(const QString &name, bool (ContextTarget::*command)());
 
     DocumentSession &session_;
@@ -108,6 +115,7 @@ private:
     int renderedFrames_ = 0;
     int presentedFrames_ = 0;
     SelectTool selectTool_;
+    ConnectTool connectTool_;
     ContextTarget context_;
     // A left-button gesture runs as one undo step from press to release.
     bool stepOpen_ = false;
