@@ -20,7 +20,7 @@ void AppFixture::ClickMenu(MainFrame &frame, const QString &menuTitle, CommandId
     ASSERT_NE(menuAction, nullptr) << menuTitle.toStdString();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menuAction).center());
     QMenu *menu = menuAction->menu();
-    QTRY_VERIFY(menu->isVisible());
+    WAIT_TRUE(menu->isVisible());
     QAction *item = frame.Action(command);
     ASSERT_TRUE(menu->actions().contains(item));
     ASSERT_TRUE(item->isEnabled());

@@ -6,9 +6,20 @@
 #include <QApplication>
 #include <QPointer>
 #include <QString>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
+
+// QtTest's QTRY_ macros report a failed wait to QtTest's own log, which GoogleTest never reads:
+// the test would pass. These wait up to five seconds for the condition and then assert it.
+#define WAIT_TRUE(expr)                                                                            \
+    ASSERT_TRUE(QTest::qWaitFor([&] { return static_cast<bool>(expr); }, 5000)) << #expr
+#define WAIT_EQ(actual, expected)                                                                  \
+    do {                                                                                           \
+        static_cast<void>(QTest::qWaitFor([&] { return (actual) == (expected); }, 5000));          \
+        ASSERT_EQ(actual, expected);                                                               \
+    } while (false)
 
 class QMenu;
 

@@ -120,11 +120,11 @@ TEST_F(AppTest, SettledRepaintPresentsOnlyTheSecondRendering)
     view.resize(600, 400);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    QTRY_COMPARE(view.PresentedFrames(), 1);
+    WAIT_EQ(view.PresentedFrames(), 1);
     EXPECT_EQ(view.RenderedFrames(), 2); // a new view starts settled
     AppOptions().ShowAttributes = false;
     view.RequestSettledRepaint();
-    QTRY_COMPARE(view.PresentedFrames(), 2);
+    WAIT_EQ(view.PresentedFrames(), 2);
     EXPECT_EQ(view.RenderedFrames(), 4);
     EXPECT_EQ(d.student->Height(), 30); // measured by the hidden first rendering
 }
@@ -195,7 +195,7 @@ TEST_F(AppTest, MenuBarDependsOnWhetherADocumentIsOpen)
                            QStringLiteral("&Window"),
                            QStringLiteral("&Help")}));
     child->close();
-    QTRY_COMPARE(titles(frame).size(), 3);
+    WAIT_EQ(titles(frame).size(), 3);
 }
 
 TEST_F(AppTest, OptionsDialogWritesThroughAndDefaultsLeaveFitPage)
@@ -274,11 +274,11 @@ TEST_F(AppTest, FirstClickOnlyHidesTheSplash)
     ASSERT_NE(SplashWindow::Current(), nullptr);
     QTest::keyClick(&frame, Qt::Key_F1);
     EXPECT_EQ(helpAsked, 1);
-    QTRY_COMPARE(SplashWindow::Current(), static_cast<SplashWindow *>(nullptr));
+    WAIT_EQ(SplashWindow::Current(), static_cast<SplashWindow *>(nullptr));
     SplashWindow::ShowSplashScreen(&frame);
     QTest::mouseClick(frame.centralWidget(), Qt::LeftButton);
     EXPECT_EQ(pressesSeen, 1);
-    QTRY_COMPARE(SplashWindow::Current(), static_cast<SplashWindow *>(nullptr));
+    WAIT_EQ(SplashWindow::Current(), static_cast<SplashWindow *>(nullptr));
 }
 
 TEST_F(AppTest, AboutShowsTheProgramVersion)
@@ -320,9 +320,8 @@ TEST_F(AppTest, SplashGoesByItself)
     MainFrame frame;
     SplashWindow::ShowSplashScreen(&frame);
     ASSERT_NE(SplashWindow::Current(), nullptr);
-    QTRY_COMPARE_WITH_TIMEOUT(SplashWindow::Current(),
-                              static_cast<SplashWindow *>(nullptr),
-                              SplashWindow::Lifetime + 2000);
+    EXPECT_TRUE(QTest::qWaitFor([] { return SplashWindow::Current() == nullptr; },
+                                SplashWindow::Lifetime + 2000));
 }
 
 } // namespace

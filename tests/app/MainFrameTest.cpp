@@ -67,22 +67,22 @@ TEST_F(MainFrameTest, FileMenuNewCloseAndExitWithTwoDocuments)
     MainFrame frame;
     ShowFrame(frame);
     ClickMenu(frame, QStringLiteral("&File"), New);
-    QTRY_COMPARE(frame.Area()->subWindowList().size(), 1);
+    WAIT_EQ(frame.Area()->subWindowList().size(), 1);
     ClickMenu(frame, QStringLiteral("&File"), Close);
-    QTRY_VERIFY(frame.Area()->subWindowList().isEmpty());
+    WAIT_TRUE(frame.Area()->subWindowList().isEmpty());
     EXPECT_EQ(MenuTitles(frame).size(), 3);
 
     ClickMenu(frame, QStringLiteral("&File"), New);
     ClickMenu(frame, QStringLiteral("&File"), New);
-    QTRY_COMPARE(frame.Area()->subWindowList().size(), 2);
+    WAIT_EQ(frame.Area()->subWindowList().size(), 2);
     ClickMenu(frame, QStringLiteral("&File"), Close);
     ClickMenu(frame, QStringLiteral("&File"), Close);
-    QTRY_VERIFY(frame.Area()->subWindowList().isEmpty());
+    WAIT_TRUE(frame.Area()->subWindowList().isEmpty());
 
     ClickMenu(frame, QStringLiteral("&File"), New);
     ClickMenu(frame, QStringLiteral("&File"), New);
     ClickMenu(frame, QStringLiteral("&File"), Exit);
-    QTRY_VERIFY(frame.Area()->subWindowList().isEmpty());
+    WAIT_TRUE(frame.Area()->subWindowList().isEmpty());
     EXPECT_FALSE(frame.isVisible());
 }
 
@@ -94,16 +94,16 @@ TEST_F(MainFrameTest, FileMenuByKeyboardInBothMenuBars)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
     for (int round = 0; round < 2; ++round) {
         QTest::keyClick(&frame, Qt::Key_F, Qt::AltModifier);
-        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        WAIT_TRUE(QApplication::activePopupWidget() != nullptr);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
         EXPECT_TRUE(menu->actions().contains(frame.Action(New)));
         QTest::keyClick(menu, Qt::Key_N);
-        QTRY_COMPARE(frame.Area()->subWindowList().size(), round + 1);
+        WAIT_EQ(frame.Area()->subWindowList().size(), round + 1);
     }
     for (const QString &title : {QStringLiteral("&Edit"), QStringLiteral("&Window")}) {
         QTest::keyClick(&frame, title.at(1).toLatin1(), Qt::AltModifier);
-        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        WAIT_TRUE(QApplication::activePopupWidget() != nullptr);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->title(), title);
@@ -143,7 +143,7 @@ TEST_F(MainFrameTest, ExitAsksAboutEveryDocumentBeforeClosingAny)
     });
     frame.Action(Exit)->trigger();
     EXPECT_EQ(asked.size(), 2);
-    QTRY_VERIFY(frame.Area()->subWindowList().isEmpty());
+    WAIT_TRUE(frame.Area()->subWindowList().isEmpty());
 }
 
 TEST_F(MainFrameTest, CloseAsksToSaveAModifiedDocument)
@@ -154,19 +154,19 @@ TEST_F(MainFrameTest, CloseAsksToSaveAModifiedDocument)
     QStringList asked;
     Answer(QMessageBox::Cancel, &asked);
     ClickMenu(frame, QStringLiteral("&File"), Close);
-    QTRY_COMPARE(asked, QStringList{QStringLiteral("Save changes to ERD1?")});
+    WAIT_EQ(asked, QStringList{QStringLiteral("Save changes to ERD1?")});
     QTest::qWait(50);
     EXPECT_EQ(frame.Area()->subWindowList().size(), 1);
 
     Answer(QMessageBox::No, &asked);
     ClickMenu(frame, QStringLiteral("&File"), Close);
-    QTRY_VERIFY(frame.Area()->subWindowList().isEmpty());
+    WAIT_TRUE(frame.Area()->subWindowList().isEmpty());
     EXPECT_EQ(asked.size(), 2);
 
     // An unmodified document closes without a question.
     frame.NewDocument();
     ClickMenu(frame, QStringLiteral("&File"), Close);
-    QTRY_VERIFY(frame.Area()->subWindowList().isEmpty());
+    WAIT_TRUE(frame.Area()->subWindowList().isEmpty());
     EXPECT_EQ(asked.size(), 2);
 }
 
@@ -246,9 +246,9 @@ TEST_F(MainFrameTest, TitleKeepsTheModifiedMarkWhenAnotherDocumentCloses)
     frame.NewDocument();
     EXPECT_FALSE(frame.isWindowModified());
     ClickMenu(frame, QStringLiteral("&File"), Close);
-    QTRY_COMPARE(frame.Area()->subWindowList().size(), 1);
+    WAIT_EQ(frame.Area()->subWindowList().size(), 1);
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Norvane - [ERD1[*]]"));
-    QTRY_VERIFY(frame.isWindowModified());
+    WAIT_TRUE(frame.isWindowModified());
 }
 
 TEST_F(MainFrameTest, OpenFindsADiagramTypedWithoutItsSuffix)
@@ -271,7 +271,7 @@ TEST_F(MainFrameTest, OpenFindsADiagramTypedWithoutItsSuffix)
         QTest::keyClick(edit, Qt::Key_Return);
     });
     frame.Action(Open)->trigger();
-    QTRY_COMPARE(frame.Area()->subWindowList().size(), 1);
+    WAIT_EQ(frame.Area()->subWindowList().size(), 1);
     EXPECT_EQ(frame.ActiveChild()->Title(), QStringLiteral("plain.erd"));
 }
 
@@ -298,7 +298,7 @@ TEST_F(MainFrameTest, WindowMenuListsOpenDocumentsAndActivatesThem)
     ChildFrame *first = frame.NewDocument();
     ChildFrame *second = frame.NewDocument();
     ClickMenu(frame, QStringLiteral("&File"), New); // closes the menu again
-    QTRY_COMPARE(frame.Area()->subWindowList().size(), 3);
+    WAIT_EQ(frame.Area()->subWindowList().size(), 3);
     QMenu *window = nullptr;
     for (QAction *action : frame.menuBar()->actions()) {
         if (action->isVisible() && action->text() == QStringLiteral("&Window"))
@@ -395,19 +395,19 @@ TEST_F(MainFrameTest, DeleteUndoAndRedoThroughMenuAndKeysWithTheModifiedMark)
     EXPECT_FALSE(frame.Action(Undo)->isEnabled());
 
     ClickMenu(frame, QStringLiteral("&Edit"), Delete);
-    QTRY_VERIFY(child->Doc().FindEntityByName("Course") == nullptr);
+    WAIT_TRUE(child->Doc().FindEntityByName("Course") == nullptr);
     const std::string deleted = StoreDiagram(child->Doc());
     EXPECT_TRUE(child->isWindowModified());
     EXPECT_EQ(frame.Action(Undo)->text(), QStringLiteral("&Undo Delete"));
 
     ClickMenu(frame, QStringLiteral("&Edit"), Undo);
-    QTRY_COMPARE(StoreDiagram(child->Doc()), opened);
+    WAIT_EQ(StoreDiagram(child->Doc()), opened);
     EXPECT_FALSE(child->isWindowModified());
     EXPECT_TRUE(child->Doc().FindEntityByName("Course")->IsSelected());
     EXPECT_EQ(frame.Action(Redo)->text(), QStringLiteral("&Redo Delete"));
 
     ClickMenu(frame, QStringLiteral("&Edit"), Redo);
-    QTRY_COMPARE(StoreDiagram(child->Doc()), deleted);
+    WAIT_EQ(StoreDiagram(child->Doc()), deleted);
     EXPECT_TRUE(child->isWindowModified());
 
     QTest::keyClick(&child->View(), Qt::Key_Z, Qt::ControlModifier);
@@ -470,7 +470,7 @@ TEST_F(MainFrameTest, ARecentFileThatIsGoneIsOfferedForRemoval)
     ChildFrame *child = frame.OpenFile(path);
     ASSERT_NE(child, nullptr);
     child->close();
-    QTRY_VERIFY(frame.Area()->subWindowList().isEmpty());
+    WAIT_TRUE(frame.Area()->subWindowList().isEmpty());
     ASSERT_TRUE(QFile::remove(path));
 
     auto recentEntry = [&frame]() -> QAction * {
