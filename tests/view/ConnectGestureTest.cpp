@@ -116,9 +116,12 @@ TEST_F(ConnectGestureTest, DragFromEntityToEntityMakesARelationshipUndoneInOneSt
     const QPoint to = At(B().GetCenter());
 
     QTest::mouseMove(Canvas(), QPoint(480, 300));
-    EXPECT_EQ(CursorImage(), CursorImage(CanvasTools::CursorShape::Connect));
+    // A window system may deliver the move a little later.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return CursorImage() == CursorImage(CanvasTools::CursorShape::Connect); }));
     QTest::mouseMove(Canvas(), from);
-    EXPECT_EQ(CursorImage(), CursorImage(CanvasTools::CursorShape::ConnectTarget));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return CursorImage() == CursorImage(CanvasTools::CursorShape::ConnectTarget); }));
 
     Drag(Canvas(), from, to, [&] {
         QTest::qWait(50);
@@ -270,6 +273,9 @@ TEST_F(ModeCommandTest, ShiftCAndShiftSSwitchEveryCanvasAndTheToolbarShowsTheMod
         DragBetweenEntities(which);
         EXPECT_EQ(RelationshipCount(which), 1u) << "document " << which;
     }
+    NorvaneView &shown = children[1]->View();
+    const int frames = shown.PresentedFrames();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.PresentedFrames() > frames; }));
     SaveShot(frame.grab(), "connect-mode-window.png");
 
     // Back in Select mode the same drag moves the entity and connects nothing.
