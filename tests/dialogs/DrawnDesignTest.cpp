@@ -27,8 +27,6 @@ namespace {
 // file and the reports hold what the user made.
 TEST_F(EditorsInProgram, ADesignDrawnWithTheMouseAndTheEditorsIsStoredAndReported)
 {
-    if (!frame.Action(CommandId::ConnectMode)->isEnabled())
-        GTEST_SKIP() << "Connect mode is not part of the program yet";
     ASSERT_TRUE(Doc().Objects().empty());
     auto ran = OnNextModal<EntityDialog>([](EntityDialog &d) {
         for (const char *name : {"Customer", "Order"}) {
