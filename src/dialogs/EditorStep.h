@@ -10,8 +10,7 @@ class NorvaneView;
 
 // Makes one modal editor run one undo step ("Undo Entity changes"): everything the editor writes
 // between its opening and its closing is undone together. An editor opened from another editor
-// joins the outer one's step. When the run ends the view repaints settled, so the sizes the
-// editor changed are measured before the user sees them.
+// joins the outer one's step. When the run ends the view repaints settled.
 class EditorStep
 {
 public:

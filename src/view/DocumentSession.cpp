@@ -68,6 +68,8 @@ void DocumentSession::BeginStep(const QString &name)
     if (stepDepth_++ > 0)
         return;
     stepName_ = name;
+    if (layout_)
+        layout_();
     stepBefore_ = std::make_unique<DocumentState>(DocumentState::Capture(*doc_));
     markedBeforeStep_ = doc_->IsModified();
     doc_->SetModifiedFlag(false);
@@ -78,6 +80,8 @@ bool DocumentSession::EndStep()
     Q_ASSERT(stepDepth_ > 0);
     if (--stepDepth_ > 0)
         return false;
+    if (layout_)
+        layout_();
     const bool marked = doc_->IsModified();
     doc_->SetModifiedFlag(markedBeforeStep_ || marked);
     DocumentState after = DocumentState::Capture(*doc_);

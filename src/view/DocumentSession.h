@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -59,6 +60,12 @@ public:
     void Undo();
     void Redo();
 
+    // Drawing measures sizes the diagram stores (entity heights, hierarchy bars, where automatic
+    // relationship ends attach). The view that draws the diagram hands in how it measures, and
+    // every step measures at its start and its end, so that a repaint afterwards changes nothing
+    // behind the history's back; otherwise the step's undo would be refused.
+    void SetLayout(std::function<void()> layout) { layout_ = std::move(layout); }
+
     // Call after anything that may have marked the diagram modified outside a step.
     void SyncModified();
     // After a successful save to path.
@@ -84,6 +91,7 @@ private:
     int stepDepth_ = 0;
     QString stepName_;
     std::unique_ptr<DocumentState> stepBefore_;
+    std::function<void()> layout_;
     bool markedBeforeStep_ = false;
 };
 

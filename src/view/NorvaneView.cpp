@@ -27,6 +27,10 @@ NorvaneView::NorvaneView(DocumentSession &session, const CanvasTools &tools, QWi
     , connectTool_(doc_)
     , context_(doc_)
 {
+    session_.SetLayout([view = QPointer<NorvaneView>(this)] {
+        if (view)
+            view->SettleLayout();
+    });
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()}) {
@@ -249,11 +253,7 @@ void NorvaneView::ConnectRelease(Point p)
     if (!connectTool_.Connecting())
         return;
     ConnectTool::Outcome outcome = ConnectTool::Outcome::None;
-    session_.Edit(QStringLiteral("Connect"), [&] {
-        outcome = connectTool_.Release(p);
-        if (outcome == ConnectTool::Outcome::Connected)
-            SettleLayout();
-    });
+    session_.Edit(QStringLiteral("Connect"), [&] { outcome = connectTool_.Release(p); });
     // A new relationship places its ends from sizes its first rendering measures.
     if (outcome == ConnectTool::Outcome::Connected)
         RequestSettledRepaint();
@@ -263,15 +263,13 @@ void NorvaneView::ConnectRelease(Point p)
 
 void NorvaneView::SettleLayout()
 {
-    // Drawing places the automatic ends of relationships, and those are stored: were they left
-    // to the next paint, that paint would change the diagram behind the history's back and the
-    // step's undo would be refused. Measured on the same kind of image the canvas paints on.
+    // Measured on the same kind of image the canvas paints on, so that the next rendering finds
+    // nothing to change.
     QImage scratch(1, 1, QImage::Format_RGB32);
     scratch.setDevicePixelRatio(viewport()->devicePixelRatioF());
     QPainter painter(&scratch);
     QtSurface surface(painter);
-    for (int pass = 0; pass < 2; ++pass)
-        DrawDiagram(surface, doc_, tools_.Tools());
+    LayoutDiagram(surface, doc_, tools_.Tools());
 }
 
 void NorvaneView::EndGesture()
@@ -281,7 +279,6 @@ void NorvaneView::EndGesture()
     const bool repaint = selectTool_.Release() || cancelled;
     if (stepOpen_) {
         stepOpen_ = false;
-        SettleLayout();
         session_.EndStep();
     }
     if (repaint)

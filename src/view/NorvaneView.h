@@ -98,8 +98,8 @@ private:
     // The left-button handlers of Connect mode.
     void ConnectMove(Point p);
     void ConnectRelease(Point p);
-    // Lays the diagram out as the next rendering will, inside a step, so that the step records
-    // the relationship ends that drawing places.
+    // Lays the diagram out as the next rendering will. The session runs it at both ends of every
+    // step, so that the step records what drawing measures and places.
     void SettleLayout();
     void ContextEdit(const QString &name, bool (ContextTarget::*command)());
 

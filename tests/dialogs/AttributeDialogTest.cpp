@@ -257,7 +257,7 @@ TEST_F(AttributeDialogTest, NewAttributeJoinsItsOwnerAndReleasesFixedEnds)
 
 TEST_F(AttributeDialogTest, OneEditorRunIsOneUndoStep)
 {
-    view.show();
+    ShowCanvas();
     const std::string before = Stored();
     bool ran = false;
     QTimer::singleShot(0, [&] {

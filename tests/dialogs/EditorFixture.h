@@ -33,6 +33,12 @@ class EditorFixture : public ModelFixture
 {
 protected:
     std::string Stored() { return DocumentState::Capture(doc).bytes; }
+    // The diagram as a user meets it before an edit: shown, and laid out by its first rendering.
+    void ShowCanvas()
+    {
+        view.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.PresentedFrames() > 0; }));
+    }
 
     // The next question box the program shows is answered with button; returns its text, empty
     // while no box was shown.

@@ -247,7 +247,7 @@ TEST_F(EntityDialogTest, EveryWayOfClosingPlacesTheBarsOfNewSupertypes)
 // Opened as the program opens it: one modal run, one undo step with the editor's name.
 TEST_F(EntityDialogTest, OneEditorRunIsOneUndoStep)
 {
-    view.show();
+    ShowCanvas();
     const std::string before = Stored();
     bool ran = false;
     QTimer::singleShot(0, [&] {

@@ -144,6 +144,7 @@ TEST_F(RelationshipDialogTest, ChoosingARelationshipShowsItWithoutChangingIt)
 
 TEST_F(RelationshipDialogTest, EveryControlWritesAtOnceAndTheRunUndoesInOneStep)
 {
+    ShowCanvas();
     Dialog().show();
     const std::string before = Stored();
     {

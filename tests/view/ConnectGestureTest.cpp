@@ -5,6 +5,7 @@
 #include "app/MainFrame.h"
 #include "app/NorvaneApp.h"
 #include "document/DiagramEdits.h"
+#include "document/DiagramFile.h"
 #include "document/EditMode.h"
 #include "document/NorvaneDoc.h"
 #include "view/DocumentSession.h"
@@ -197,6 +198,55 @@ TEST_F(ConnectGestureTest, ADragUndoesAfterTheCanvasRepaintedTheEndsItMoved)
     EXPECT_EQ(A().Y(), 60);
     EXPECT_FALSE(session.IsModified());
     EXPECT_TRUE(session.History().canRedo());
+}
+
+// Steps that are no gesture (a nudge, a rename, a new attribute) change sizes that drawing
+// measures and stores. Each step measures them itself, so that the repaint after it changes
+// nothing and its undo and redo are exact.
+TEST_F(ConnectGestureTest, StepsUndoAndRedoExactlyAfterTheCanvasRepainted)
+{
+    AppEditMode() = EditMode::Select;
+    Entity *a = doc.FindEntity(items.idA);
+    Relationship *r = DiagramBuilder(doc).AddRelationship("links", a, doc.FindEntity(items.idB));
+    DiagramEdits(doc).MoveItem(*r, 200, 250);
+    view.RequestSettledRepaint();
+    WaitForSettledFrame();
+    const struct
+    {
+        const char *name;
+        std::function<void()> step;
+    } steps[] = {
+        {"nudge",
+         [&] {
+             a->SetSelected(true);
+             view.Nudge(1, 0);
+             a->SetSelected(false);
+         }},
+        {"rename",
+         [&] {
+             session.Edit(QStringLiteral("Rename"),
+                          [&] { DiagramEdits(doc).SetName(*r, "a much longer name than before"); });
+         }},
+        {"new attribute",
+         [&] {
+             session.Edit(QStringLiteral("New"), [&] { DiagramEdits(doc).NewAttribute(*a, view); });
+         }},
+    };
+    for (const auto &c : steps) {
+        SCOPED_TRACE(c.name);
+        const std::string before = StoreDiagram(doc);
+        c.step();
+        WaitForSettledFrame();
+        const std::string after = StoreDiagram(doc);
+        ASSERT_NE(after, before);
+        session.Undo();
+        WaitForSettledFrame();
+        EXPECT_EQ(StoreDiagram(doc), before);
+        ASSERT_TRUE(session.History().canRedo());
+        session.Redo();
+        WaitForSettledFrame();
+        EXPECT_EQ(StoreDiagram(doc), after);
+    }
 }
 
 // The mode commands as the main window offers them, over two documents.
