@@ -390,6 +390,10 @@ TEST_F(MainFrameTest, DeleteUndoAndRedoThroughMenuAndKeysWithTheModifiedMark)
     SampleDiagram d(child->Doc());
     child->Doc().SetModifiedFlag(false);
     child->Session().Saved(QString()); // as if just opened
+    // Shown, and so laid out, as an opened diagram is before the user acts on it.
+    const int frames = child->View().PresentedFrames();
+    child->View().RequestSettledRepaint();
+    WAIT_TRUE(child->View().PresentedFrames() > frames);
     const std::string opened = StoreDiagram(child->Doc());
     d.course->SetSelected(true);
     EXPECT_FALSE(frame.Action(Undo)->isEnabled());

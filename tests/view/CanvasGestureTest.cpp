@@ -20,7 +20,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
@@ -389,12 +388,3 @@ TEST_F(MainFrameCanvasTest, ArrowKeyNudgesOnceThroughTheCommandTable)
 
 } // namespace
 } // namespace norvane::test
-
-int main(int argc, char **argv)
-{
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    norvane::NorvaneApp norvaneApp;
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

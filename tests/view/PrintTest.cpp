@@ -227,12 +227,3 @@ TEST_F(PrintTest, ClosedDocumentIsNotPrinted)
 
 } // namespace
 } // namespace norvane::test
-
-int main(int argc, char **argv)
-{
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    norvane::NorvaneApp norvaneApp;
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

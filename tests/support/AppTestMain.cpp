@@ -1,4 +1,4 @@
-// The editors' tests run with the application object, as the editors do in the program.
+// The main of the Qt test programs: the application objects come first, as in the program.
 #include "app/NorvaneApp.h"
 
 #include <QApplication>
