@@ -206,11 +206,13 @@ TEST_F(ConnectGestureTest, ADragUndoesAfterTheCanvasRepaintedTheEndsItMoved)
 TEST_F(ConnectGestureTest, StepsUndoAndRedoExactlyAfterTheCanvasRepainted)
 {
     AppEditMode() = EditMode::Select;
-    Entity *a = doc.FindEntity(items.idA);
-    Relationship *r = DiagramBuilder(doc).AddRelationship("links", a, doc.FindEntity(items.idB));
-    DiagramEdits(doc).MoveItem(*r, 200, 250);
+    Relationship *made = DiagramBuilder(doc).AddRelationship(
+        "links", doc.FindEntity(items.idA), doc.FindEntity(items.idB));
+    DiagramEdits(doc).MoveItem(*made, 200, 250);
+    const int32_t linksId = made->Id();
     view.RequestSettledRepaint();
     WaitForSettledFrame();
+    // Undo and redo rebuild the items, so each step finds its items anew.
     const struct
     {
         const char *name;
@@ -218,18 +220,22 @@ TEST_F(ConnectGestureTest, StepsUndoAndRedoExactlyAfterTheCanvasRepainted)
     } steps[] = {
         {"nudge",
          [&] {
-             a->SetSelected(true);
+             doc.FindEntity(items.idA)->SetSelected(true);
              view.Nudge(1, 0);
-             a->SetSelected(false);
+             doc.FindEntity(items.idA)->SetSelected(false);
          }},
         {"rename",
          [&] {
-             session.Edit(QStringLiteral("Rename"),
-                          [&] { DiagramEdits(doc).SetName(*r, "a much longer name than before"); });
+             session.Edit(QStringLiteral("Rename"), [&] {
+                 DiagramEdits(doc).SetName(*doc.FindRelationship(linksId),
+                                           "a much longer name than before");
+             });
          }},
         {"new attribute",
          [&] {
-             session.Edit(QStringLiteral("New"), [&] { DiagramEdits(doc).NewAttribute(*a, view); });
+             session.Edit(QStringLiteral("New"), [&] {
+                 DiagramEdits(doc).NewAttribute(*doc.FindEntity(items.idA), view);
+             });
          }},
     };
     for (const auto &c : steps) {
