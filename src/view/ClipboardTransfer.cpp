@@ -3,6 +3,7 @@
 #include "CanvasTools.h"
 #include "DocumentSession.h"
 #include "NorvaneView.h"
+#include "PictureExport.h"
 #include "document/ClipboardPayload.h"
 #include "document/DiagramDrawing.h"
 #include "document/DiagramEdits.h"
@@ -34,17 +35,6 @@ const QString PngMimeType = QStringLiteral("image/png");
 // A PNG picture is drawn whole in memory: past this size only the SVG picture goes along.
 constexpr int64_t MaxPngPixels = 16'000'000;
 constexpr int64_t MaxPngSide = 16'000;
-
-void PaintSelection(QPaintDevice &device,
-                    const NorvaneDoc &doc,
-                    const DrawingTools &tools,
-                    const Rect &frame)
-{
-    QPainter painter(&device);
-    QtSurface surface(painter);
-    surface.SetWindowOrigin({frame.left, frame.top});
-    DrawSelectionForExport(surface, doc, tools);
-}
 
 // The text of another program, up to the first zero character as such programs end it.
 QString PastedText(const QMimeData &data)

@@ -20,18 +20,6 @@ namespace norvane {
 
 namespace {
 
-// Draws the selection for export onto any paint device whose top-left shows frame's corner.
-void Paint(QPaintDevice &device,
-           const NorvaneDoc &doc,
-           const DrawingTools &tools,
-           const Rect &frame)
-{
-    QPainter painter(&device);
-    QtSurface surface(painter);
-    surface.SetWindowOrigin({frame.left, frame.top});
-    DrawSelectionForExport(surface, doc, tools);
-}
-
 // A PNG picture is drawn whole in memory, four bytes a pixel: 64 million pixels take 256 MB.
 constexpr int64_t MaxPngPixels = 64'000'000;
 // Past this some image viewers and paint engines stop coping.
@@ -44,6 +32,17 @@ int64_t Extent(int32_t low, int32_t high)
 }
 
 } // namespace
+
+void PaintSelection(QPaintDevice &device,
+                    const NorvaneDoc &doc,
+                    const DrawingTools &tools,
+                    const Rect &frame)
+{
+    QPainter painter(&device);
+    QtSurface surface(painter);
+    surface.SetWindowOrigin({frame.left, frame.top});
+    DrawSelectionForExport(surface, doc, tools);
+}
 
 bool ExportPicture(NorvaneDoc &doc, const DrawingTools &tools, const QString &path, QString *error)
 {
@@ -103,7 +102,7 @@ bool ExportPicture(NorvaneDoc &doc, const DrawingTools &tools, const QString &pa
             reason = QStringLiteral("There is not enough memory for the picture.");
         } else {
             image.fill(Qt::white);
-            Paint(image, doc, tools, frame);
+            PaintSelection(image, doc, tools, frame);
             ok = image.save(&buffer, "PNG");
         }
     } else {
@@ -112,7 +111,7 @@ bool ExportPicture(NorvaneDoc &doc, const DrawingTools &tools, const QString &pa
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setTitle(PrintableFileName(QFileInfo(path).completeBaseName()));
-        Paint(svg, doc, tools, frame);
+        PaintSelection(svg, doc, tools, frame);
     }
     for (const auto &item : doc.Objects())
         item->SetSelected(selection[item.get()]);

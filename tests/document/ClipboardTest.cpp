@@ -2,6 +2,7 @@
 // a paste makes of it, and that no malformed payload gets further than the reader.
 #include "DiagramBuilder.h"
 #include "FixedArea.h"
+#include "HexBytes.h"
 #include "ModelFixture.h"
 #include "PasteExercise.h"
 #include "SampleDiagram.h"
@@ -23,19 +24,6 @@
 
 namespace norvane::test {
 namespace {
-
-std::string Hex(const std::string &bytes)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (!out.empty())
-            out += ' ';
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
 
 std::string Int(int32_t v)
 {

@@ -1,3 +1,4 @@
+#include "HexBytes.h"
 #include "ModelFixture.h"
 #include "TestLayout.h"
 #include "document/DiagramEdits.h"
@@ -15,19 +16,6 @@ namespace norvane::test {
 namespace {
 
 using namespace std::string_literals;
-
-std::string Hex(const std::string &bytes)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (!out.empty())
-            out += ' ';
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
 
 class RecordsTest : public ModelFixture
 {
