@@ -72,13 +72,13 @@ DiagramPrinter::Outcome DiagramPrinter::Print(QPagedPaintDevice &device)
         return Outcome::DocumentClosed;
     NorvaneDoc &doc = session_->Doc();
 
-    // Items measure themselves while drawing; a diagram never shown (printed from the command
-    // line) needs one rendering in the screen fonts first, as the canvas would have made.
+    // A diagram never shown (printed from the command line) is measured in the screen fonts
+    // first, as the canvas would have done: the page's extent depends on it.
     {
         QImage scratch(1, 1, QImage::Format_RGB32);
         QPainter painter(&scratch);
         QtSurface surface(painter);
-        DrawDiagram(surface, doc, tools_);
+        LayoutDiagram(surface, doc, tools_);
     }
 
     const bool fitPage = AppOptions().FitPage;

@@ -82,7 +82,8 @@ protected:
         return e;
     }
 
-    Printout Print()
+    // The page rendered at dpi, or only the part `crop` of it, in pixels.
+    Printout Print(double dpi = Dpi, QRect crop = {})
     {
         const QString path = dir.filePath(QStringLiteral("page%1.pdf").arg(++printed));
         Printout out;
@@ -108,14 +109,18 @@ protected:
                 out.pages = line.mid(6).trimmed().toInt();
         }
         const QString image = dir.filePath(QStringLiteral("page%1").arg(printed));
+        QStringList arguments{QStringLiteral("-r"),
+                              QString::number(dpi),
+                              QStringLiteral("-gray"),
+                              QStringLiteral("-singlefile")};
+        if (!crop.isNull()) {
+            arguments << QStringLiteral("-x") << QString::number(crop.x()) << QStringLiteral("-y")
+                      << QString::number(crop.y()) << QStringLiteral("-W")
+                      << QString::number(crop.width()) << QStringLiteral("-H")
+                      << QString::number(crop.height());
+        }
         QProcess render;
-        render.start(QStringLiteral("pdftoppm"),
-                     {QStringLiteral("-r"),
-                      QString::number(Dpi),
-                      QStringLiteral("-gray"),
-                      QStringLiteral("-singlefile"),
-                      path,
-                      image});
+        render.start(QStringLiteral("pdftoppm"), arguments << path << image);
         render.waitForFinished();
         out.page.load(image + QStringLiteral(".pgm"));
         return out;
@@ -155,6 +160,34 @@ TEST_F(PrintTest, FitToPageStretchesEachAxisToThePrintableArea)
     EXPECT_NEAR(ink.box.top(), down(0), 3.0);
     EXPECT_NEAR(ink.box.bottom(), down(40), 3.0);
     EXPECT_GT(ink.box.height(), height * 0.6);
+}
+
+TEST_F(PrintTest, LinesOfAPageFittedToALargeDiagramStayVisible)
+{
+    // 6,100 units across 200 mm: a unit is 0.03 mm wide, and the boxes' sides would be a few
+    // printer dots. They are drawn at least 0.1 mm wide: two pixels or more at 600 an inch.
+    EntityAt("Left", 0, 0);
+    EntityAt("Right", 6000, 0);
+    EntityAt("Low", 0, 4000);
+    const Printout out = Print(600, QRect(0, 0, 600, 600));
+    ASSERT_EQ(out.outcome, DiagramPrinter::Outcome::Printed);
+    ASSERT_FALSE(out.page.isNull());
+    const Ink ink = FindInk(out.page);
+    ASSERT_TRUE(ink.any);
+    // Down the first box's top line, and across its left side a little below it, short of
+    // the name.
+    const auto darkRun = [&](QPoint from, QPoint step) {
+        int dark = 0;
+        for (QPoint p = from; dark < 20 && qGray(out.page.pixel(p)) < 128; p += step)
+            ++dark;
+        return dark;
+    };
+    const int top = darkRun(ink.box.topLeft() + QPoint(10, 0), {0, 1});
+    const int side = darkRun(ink.box.topLeft() + QPoint(0, 10), {1, 0});
+    EXPECT_GE(top, 2);
+    EXPECT_GE(side, 2);
+    EXPECT_LE(top, 4);
+    EXPECT_LE(side, 4);
 }
 
 TEST_F(PrintTest, FixedScaleIsAHundredUnitsAnInchAndCutsAtThePageEdge)

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -131,6 +132,9 @@ QtSurface::QtSurface(QPainter &painter)
     // taken up for strokes and texts.
     painter_.setPen(Qt::NoPen);
     base_ = painter_.worldTransform();
+    const QPaintDevice *device = painter_.device();
+    if (dynamic_cast<const QPagedPaintDevice *>(device))
+        paperLine_ = device->logicalDpiX() * MinimumPaperLineMm / 25.4;
     UpdateDeviceMapping();
 }
 
@@ -293,6 +297,10 @@ void QtSurface::Ellipse(const Rect &box)
         inside.addEllipse(Units(inner));
         painter_.fillPath(inside, brush_);
     }
+    if (paperLine_ > 0 && width == 1) {
+        PaperEllipse(r);
+        return;
+    }
     // A stroke, which stays visible where a unit is smaller than a pixel.
     QPainterPath outline;
     const qreal half = width / 2.0;
@@ -380,6 +388,10 @@ void QtSurface::Segment(Point from, Point to)
 {
     if (from == to)
         return;
+    if (paperLine_ > 0 && pen_.width == 1) {
+        PaperSegment(from, to);
+        return;
+    }
     if (pen_.width > 1) {
         painter_.setPen(strokePen_);
         painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
@@ -413,6 +425,52 @@ void QtSurface::Segment(Point from, Point to)
     painter_.setPen(strokePen_);
     painter_.drawLine(QLineF(start, end));
     painter_.setPen(Qt::NoPen);
+}
+
+void QtSurface::PaperSegment(Point from, Point to)
+{
+    const double dx = static_cast<double>(to.x) - from.x;
+    const double dy = static_cast<double>(to.y) - from.y;
+    const double length = std::hypot(dx, dy);
+    // How wide a band one unit across is on the device, measured across this line: the
+    // mapping may stretch one axis more than the other.
+    const double nx = -dy / length / mapping_.m11();
+    const double ny = dx / length / mapping_.m22();
+    const double across = 1.0 / std::hypot(nx, ny);
+    QPen pen(penColor_, std::max(across, paperLine_), Qt::SolidLine, Qt::FlatCap);
+    // From the near edge of the first unit to the far edge of the last one, as on screen.
+    const Point last = LastUnit(from, to);
+    const double steps = std::max(std::abs(dx), std::abs(dy));
+    const QPointF half(dx / steps / 2.0, dy / steps / 2.0);
+    const QPointF start = mapping_.map(QPointF(from.x + 0.5, from.y + 0.5) - half);
+    const QPointF end = mapping_.map(QPointF(last.x + 0.5, last.y + 0.5) + half);
+    if (pen_.style == PenStyle::Dot) {
+        // A dot and a gap of one unit each along the line; the pattern counts pen widths.
+        const QPointF step = mapping_.map(half * 2.0) - mapping_.map(QPointF(0, 0));
+        const qreal dot = std::hypot(step.x(), step.y()) / pen.widthF();
+        pen.setDashPattern({dot, dot});
+    }
+    painter_.setWorldTransform(base_);
+    painter_.setPen(pen);
+    painter_.drawLine(QLineF(start, end));
+    painter_.setPen(Qt::NoPen);
+    painter_.setWorldTransform(mapping_ * base_);
+}
+
+void QtSurface::PaperEllipse(const Rect &box)
+{
+    // One width all round, that of the axis the mapping shrinks most.
+    const double scale = std::min(std::abs(mapping_.m11()), std::abs(mapping_.m22()));
+    const qreal width = std::max(scale, paperLine_);
+    const QRectF outer = mapping_.mapRect(Units(box));
+    const qreal half = std::min({width / 2.0, outer.width() / 2.0, outer.height() / 2.0});
+    painter_.setWorldTransform(base_);
+    painter_.setPen(QPen(penColor_, width));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawEllipse(outer.adjusted(half, half, -half, -half));
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(penColor_);
+    painter_.setWorldTransform(mapping_ * base_);
 }
 
 void QtSurface::PixelSegment(Point from, Point to)
@@ -634,8 +692,9 @@ void QtSurface::ApplyMapping()
 {
     const double scaleX = static_cast<double>(viewportExtent_.width) / windowExtent_.width;
     const double scaleY = static_cast<double>(viewportExtent_.height) / windowExtent_.height;
-    painter_.setWorldTransform(QTransform::fromTranslate(-windowOrigin_.x, -windowOrigin_.y)
-                               * QTransform::fromScale(scaleX, scaleY) * base_);
+    mapping_ = QTransform::fromTranslate(-windowOrigin_.x, -windowOrigin_.y)
+               * QTransform::fromScale(scaleX, scaleY);
+    painter_.setWorldTransform(mapping_ * base_);
     UpdateDeviceMapping();
 }
 

@@ -28,6 +28,11 @@ namespace norvane {
 // more or fewer pixels per unit the same squares are drawn scaled. Ellipse outlines are solid
 // whatever the pen's style; the items outline none with a dotted pen.
 //
+// On paper (printers, PDF, print preview) lines and outlines are stroked in the device's own
+// space and are never thinner than MinimumPaperLineMm: a page fitted to a wide diagram would
+// otherwise print its one-unit lines a few printer dots wide, and a preview shrunk on screen
+// would drop them.
+//
 // While the surface draws, the painter's pen, clipping and transformation belong to it.
 class QtSurface : public Surface
 {
@@ -54,6 +59,8 @@ public:
     // made (device-independent pixels on a high-resolution image).
     DeviceCaps DeviceCapabilities() const override;
 
+    static constexpr double MinimumPaperLineMm = 0.1;
+
     // The largest pixel size of family whose line height does not exceed cellHeight.
     static QFont FontForCellHeight(const FontSpec &wanted);
 
@@ -79,6 +86,8 @@ private:
     // One line by the line rule: from `from` up to, not including, `to`.
     void Segment(Point from, Point to);
     void PixelSegment(Point from, Point to);
+    void PaperSegment(Point from, Point to);
+    void PaperEllipse(const Rect &box);
     void PixelEllipse(const Rect &outer, const Rect &inner);
     // The image the painter draws on, where its pixels may be set directly; or null.
     QImage *DirectPixels() const;
@@ -99,6 +108,10 @@ private:
     Point windowOrigin_;
     MappingExtent windowExtent_;
     MappingExtent viewportExtent_;
+    // From units to the space the surface was made in (device pixels on paper).
+    QTransform mapping_;
+    // The thinnest line on paper in device pixels; zero on other devices.
+    qreal paperLine_ = 0;
 
     // Set when one unit is one device pixel and units fall on whole pixels.
     bool onPixelGrid_ = true;
