@@ -146,17 +146,21 @@ void Attribute::Layout(Surface &surface, const DrawingTools &tools)
     textRect = CenteredTextRect(surface, name, {x, y});
 }
 
-bool Attribute::DrawMeets(const Rect &area) const
+Ink Attribute::ItemInk() const
 {
-    return IsRelationshipAttribute() && AppOptions().ShowAttributes
-           && BoxMeets(textRect.Inflated(InkMargin), area);
+    Ink ink;
+    if (IsRelationshipAttribute() && AppOptions().ShowAttributes)
+        ink.AddBox(textRect.Inflated(InkMargin));
+    return ink;
 }
 
-bool Attribute::ConnectorsMeet(const Rect &area) const
+Ink Attribute::ConnectorInk() const
 {
     const Options &options = AppOptions();
-    return IsRelationshipAttribute() && options.ShowAttributes && options.ShowRelationships
-           && LineMeets(owner->GetCenter(), {x, y}, area, 2);
+    Ink ink;
+    if (IsRelationshipAttribute() && options.ShowAttributes && options.ShowRelationships)
+        ink.AddLine(owner->GetCenter(), {x, y}, 2);
+    return ink;
 }
 
 void Attribute::Draw(Surface &surface, const DrawingTools &tools)

@@ -21,8 +21,8 @@ public:
     void DrawConnectors(Surface &surface, const DrawingTools &tools) override;
     void Draw(Surface &surface, const DrawingTools &tools) override;
     void Layout(Surface &surface, const DrawingTools &tools) override;
-    bool DrawMeets(const Rect &area) const override;
-    bool ConnectorsMeet(const Rect &area) const override;
+    Ink ItemInk() const override;
+    Ink ConnectorInk() const override;
     void DrawForExport(Surface &surface,
                        Rect &bounds,
                        bool connectorsPhase,

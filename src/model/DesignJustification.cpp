@@ -77,6 +77,14 @@ void DesignJustification::Draw(Surface &surface, const DrawingTools &tools)
     DrawSelectionMarks(surface, Circle());
 }
 
+Ink DesignJustification::ItemInk() const
+{
+    Ink ink;
+    if (AppOptions().ShowDJs)
+        ink.AddBox(Circle().Inflated(InkMargin));
+    return ink;
+}
+
 void DesignJustification::DrawForExport(Surface &surface,
                                         Rect &bounds,
                                         bool connectorsPhase,

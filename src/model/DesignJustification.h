@@ -21,6 +21,8 @@ public:
     void ExtendBounds(Rect &r) const override;
     void DrawConnectors(Surface &, const DrawingTools &) override {}
     void Draw(Surface &surface, const DrawingTools &tools) override;
+    Ink ItemInk() const override;
+    Ink ConnectorInk() const override { return {}; }
     void DrawForExport(Surface &surface,
                        Rect &bounds,
                        bool connectorsPhase,

@@ -150,31 +150,4 @@ Rect DiagramObject::DrawCenteredText(Surface &surface, std::string_view s, Point
     return r;
 }
 
-bool DiagramObject::LineMeets(Point a, Point b, const Rect &area, int32_t margin)
-{
-    // Clips the line's parameter range to each slab of the widened area in turn (Liang and
-    // Barsky); doubles hold every coordinate of the plane exactly.
-    const double left = static_cast<double>(area.left) - margin;
-    const double top = static_cast<double>(area.top) - margin;
-    const double right = static_cast<double>(area.right) + margin;
-    const double bottom = static_cast<double>(area.bottom) + margin;
-    const double dx = static_cast<double>(b.x) - a.x;
-    const double dy = static_cast<double>(b.y) - a.y;
-    double enter = 0.0;
-    double leave = 1.0;
-    const auto clip = [&](double towards, double room) {
-        // The line runs `towards` the slab's edge that lies `room` ahead of a.
-        if (towards == 0.0)
-            return room >= 0.0;
-        const double t = room / towards;
-        if (towards < 0.0)
-            enter = std::max(enter, t);
-        else
-            leave = std::min(leave, t);
-        return enter <= leave;
-    };
-    return clip(-dx, a.x - left) && clip(dx, right - a.x) && clip(-dy, a.y - top)
-           && clip(dy, bottom - a.y);
-}
-
 } // namespace norvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Ink.h"
 #include "ObjectType.h"
 #include "platform/geometry.h"
 
@@ -50,10 +51,12 @@ public:
     // from, have their LayoutSize run over all of them first.
     virtual void LayoutSize(Surface &, const DrawingTools &) {}
     virtual void Layout(Surface &, const DrawingTools &) {}
-    // After layout: whether Draw, or DrawConnectors, paints any pixel inside area. Either may
-    // answer true for an item that paints nothing there, never false for one that does.
-    virtual bool DrawMeets(const Rect &) const { return true; }
-    virtual bool ConnectorsMeet(const Rect &) const { return true; }
+    // After layout: where Draw, or DrawConnectors, may paint, as the options stand. Either may
+    // claim pixels the item leaves alone, never leave out one it paints.
+    virtual Ink ItemInk() const { return Ink::Everywhere(); }
+    virtual Ink ConnectorInk() const { return Ink::Everywhere(); }
+    bool DrawMeets(const Rect &area) const { return ItemInk().Meets(area); }
+    bool ConnectorsMeet(const Rect &area) const { return ConnectorInk().Meets(area); }
     virtual void
     DrawForExport(Surface &surface, Rect &bounds, bool connectorsPhase, const DrawingTools &tools)
         = 0;
@@ -102,13 +105,6 @@ protected:
     static Rect DrawCenteredText(Surface &surface, std::string_view text, Point anchor);
     // Where DrawCenteredText would draw, measured only.
     static Rect CenteredTextRect(Surface &surface, std::string_view text, Point anchor);
-    // Whether the straight line from a to b passes within margin units of area.
-    static bool LineMeets(Point a, Point b, const Rect &area, int32_t margin);
-    static bool BoxMeets(const Rect &box, const Rect &area)
-    {
-        return box.left < area.right && area.left < box.right && box.top < area.bottom
-               && area.top < box.bottom;
-    }
     // How far glyphs, an opaque text background or selection marks may reach beyond the box
     // they are placed by.
     static constexpr int32_t InkMargin = 8;

@@ -214,15 +214,19 @@ void Entity::Layout(Surface &surface, const DrawingTools &tools)
         LayoutBar(surface, tools);
 }
 
-bool Entity::DrawMeets(const Rect &area) const
+Ink Entity::ItemInk() const
 {
-    return AppOptions().ShowEntities && BoxMeets(Box().Inflated(InkMargin), area);
+    Ink ink;
+    if (AppOptions().ShowEntities)
+        ink.AddBox(Box().Inflated(InkMargin));
+    return ink;
 }
 
-bool Entity::ConnectorsMeet(const Rect &area) const
+Ink Entity::ConnectorInk() const
 {
+    Ink ink;
     if (!DrawsHierarchy())
-        return false;
+        return ink;
     // The bar, the lines up to it, the triangle under the box and the letters under the bar.
     const Point c = GetCenter();
     Rect extent{std::min(barLeft, c.x - 40),
@@ -234,7 +238,8 @@ bool Entity::ConnectorsMeet(const Rect &area) const
         extent.top = std::min(extent.top, subY);
         extent.bottom = std::max(extent.bottom, subY + 1);
     }
-    return BoxMeets(extent.Inflated(InkMargin), area);
+    ink.AddBox(extent.Inflated(InkMargin));
+    return ink;
 }
 
 bool Entity::DrawsHierarchy() const

@@ -29,8 +29,8 @@ public:
     void Draw(Surface &surface, const DrawingTools &tools) override;
     void LayoutSize(Surface &surface, const DrawingTools &tools) override;
     void Layout(Surface &surface, const DrawingTools &tools) override;
-    bool DrawMeets(const Rect &area) const override;
-    bool ConnectorsMeet(const Rect &area) const override;
+    Ink ItemInk() const override;
+    Ink ConnectorInk() const override;
     void DrawForExport(Surface &surface,
                        Rect &bounds,
                        bool connectorsPhase,

@@ -130,10 +130,12 @@ void Label::Draw(Surface &surface, const DrawingTools &tools)
     surface.DrawText(text, inner, TextFormat::WordBreak | TextFormat::ExpandTabs);
 }
 
-bool Label::DrawMeets(const Rect &area) const
+Ink Label::ItemInk() const
 {
-    return AppOptions().ShowLabels && !IsJustificationLabel()
-           && BoxMeets(Box().Inflated(InkMargin), area);
+    Ink ink;
+    if (AppOptions().ShowLabels && !IsJustificationLabel())
+        ink.AddBox(Box().Inflated(InkMargin));
+    return ink;
 }
 
 void Label::DrawForExport(Surface &surface,

@@ -34,8 +34,8 @@ public:
     void ExtendBounds(Rect &r) const override;
     void DrawConnectors(Surface &, const DrawingTools &) override {}
     void Draw(Surface &surface, const DrawingTools &tools) override;
-    bool DrawMeets(const Rect &area) const override;
-    bool ConnectorsMeet(const Rect &) const override { return false; }
+    Ink ItemInk() const override;
+    Ink ConnectorInk() const override { return {}; }
     void DrawForExport(Surface &surface,
                        Rect &bounds,
                        bool connectorsPhase,

@@ -215,26 +215,29 @@ void Relationship::Layout(Surface &surface, const DrawingTools &tools)
     textRect = CenteredTextRect(surface, name, {x, y});
 }
 
-bool Relationship::DrawMeets(const Rect &area) const
+Ink Relationship::ItemInk() const
 {
-    return AppOptions().ShowRelationships && BoxMeets(textRect.Inflated(InkMargin), area);
+    Ink ink;
+    if (AppOptions().ShowRelationships)
+        ink.AddBox(textRect.Inflated(InkMargin));
+    return ink;
 }
 
-bool Relationship::ConnectorsMeet(const Rect &area) const
+Ink Relationship::ConnectorInk() const
 {
     const Options &options = AppOptions();
+    Ink ink;
     if (!options.ShowRelationships || !options.ShowEntities)
-        return false;
+        return ink;
     for (const RelationshipEnd *end : {&end1, &end2}) {
         if (!end->entity)
             continue;
         // The line, and the marks within 17 units of the box.
         const Point attach{end->attachX, end->attachY};
-        if (LineMeets({x, y}, attach, area, 2)
-            || BoxMeets(Rect{attach.x, attach.y, attach.x + 1, attach.y + 1}.Inflated(20), area))
-            return true;
+        ink.AddLine({x, y}, attach, 2);
+        ink.AddBox(Rect{attach.x, attach.y, attach.x + 1, attach.y + 1}.Inflated(20));
     }
-    return false;
+    return ink;
 }
 
 void Relationship::Draw(Surface &surface, const DrawingTools &tools)

@@ -2,6 +2,7 @@
 
 #include "CanvasTools.h"
 #include "DocumentSession.h"
+#include "document/AreaDrawing.h"
 #include "document/DiagramDrawing.h"
 #include "document/EditMode.h"
 #include "document/NorvaneDoc.h"
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 
 namespace norvane {
@@ -68,7 +70,52 @@ const ItemDocument &NorvaneView::Document() const
 
 void NorvaneView::RequestRepaint()
 {
+    fullPending_ = true;
+    damage_.clear();
     viewport()->update();
+}
+
+void NorvaneView::RequestChangedRepaint()
+{
+    if (fullPending_ || repaintTwice_) {
+        viewport()->update();
+        return;
+    }
+    // The layout the next frame would make, made now, so that the ink is where it will be.
+    SettleLayout();
+    const auto changes = ink_.Changes(doc_);
+    if (!changes) {
+        RequestRepaint();
+        return;
+    }
+    AddDamage(*changes);
+}
+
+void NorvaneView::AddDamage(const std::vector<Rect> &areas)
+{
+    const Rect visible = VisibleDiagramRect();
+    QRegion region;
+    for (const Rect &area : areas) {
+        const Rect r{std::max(area.left, visible.left),
+                     std::max(area.top, visible.top),
+                     std::min(area.right, visible.right),
+                     std::min(area.bottom, visible.bottom)};
+        if (r.Width() <= 0 || r.Height() <= 0)
+            continue;
+        damage_.push_back(r);
+        region += QRect(r.left + scrollOffsetX_, r.top + scrollOffsetY_, r.Width(), r.Height());
+    }
+    if (!region.isEmpty())
+        viewport()->update(region);
+}
+
+void NorvaneView::AddBandOutline(std::vector<Rect> &out, const Rect &band)
+{
+    // Each side one unit wide, and one more for the rounding of a scaled canvas.
+    out.push_back(Rect{band.left, band.top, band.right, band.top + 1}.Inflated(1));
+    out.push_back(Rect{band.left, band.bottom - 1, band.right, band.bottom}.Inflated(1));
+    out.push_back(Rect{band.left, band.top, band.left + 1, band.bottom}.Inflated(1));
+    out.push_back(Rect{band.right - 1, band.top, band.right, band.bottom}.Inflated(1));
 }
 
 void NorvaneView::RequestSettledRepaint()
@@ -99,7 +146,7 @@ void NorvaneView::UpdateScrollOffsets()
     scrollOffsetY_ = static_cast<int32_t>(verticalScrollBar()->value() * 0.01 * -ScrollHeight);
 }
 
-void NorvaneView::Render(QImage &image) const
+void NorvaneView::Render(QImage &image)
 {
     // Drawn at the screen's own resolution; an image enlarged to it would show a blurred canvas.
     const qreal ratio = viewport()->devicePixelRatioF();
@@ -120,10 +167,47 @@ void NorvaneView::Render(QImage &image) const
         surface.SelectPen(tools_.Tools().pens[0]);
         surface.Rectangle(selectTool_.RubberBand());
     }
+    ink_.Capture(doc_);
+}
+
+void NorvaneView::RenderAreas(QImage &image, const std::vector<Rect> &areas) const
+{
+    QRegion clip;
+    for (const Rect &r : areas)
+        clip += QRect(r.left + scrollOffsetX_, r.top + scrollOffsetY_, r.Width(), r.Height());
+    // The layout was made when the damage was measured. Items are picked by a coarse grid of
+    // the places, far fewer rectangles than the places themselves.
+    const AreaDrawing drawing(doc_, AreaDrawing::Cells(areas, VisibleDiagramRect(), DamageCell));
+    QPainter painter(&image);
+    painter.setClipRegion(clip);
+    painter.fillRect(clip.boundingRect(), Qt::white);
+    QtSurface surface(painter);
+    surface.SetWindowOrigin({-scrollOffsetX_, -scrollOffsetY_});
+    connectTool_.DrawLine(surface, tools_.Tools());
+    drawing.Draw(surface, tools_.Tools());
+    if (selectTool_.RubberBandActive()) {
+        surface.SelectStock(StockObject::HollowBrush);
+        surface.SelectPen(tools_.Tools().pens[0]);
+        surface.Rectangle(selectTool_.RubberBand());
+    }
 }
 
 void NorvaneView::paintEvent(QPaintEvent *)
 {
+    const qreal ratio = viewport()->devicePixelRatioF();
+    if (!fullPending_ && !repaintTwice_ && !damage_.empty()
+        && shown_.size() == viewport()->size() * ratio && shown_.devicePixelRatio() == ratio) {
+        RenderAreas(shown_, damage_);
+        damage_.clear();
+        ++renderedFrames_;
+        ++presentedFrames_;
+        ++changedFrames_;
+        QPainter painter(viewport());
+        painter.drawImage(0, 0, shown_);
+        return;
+    }
+    fullPending_ = false;
+    damage_.clear();
     Render(next_);
     const QSize frameSize = next_.size();
     ++renderedFrames_;
@@ -213,8 +297,18 @@ void NorvaneView::mouseMoveEvent(QMouseEvent *event)
     }
     // A connect gesture carried into Select mode waits for its release; it moves nothing.
     if (held && (selectTool_.InGesture() || connectTool_.Connecting())) {
-        if (selectTool_.Drag(p))
-            RequestRepaint();
+        const bool band = selectTool_.RubberBandActive();
+        const Rect oldBand = selectTool_.RubberBand();
+        if (!selectTool_.Drag(p))
+            return;
+        if (band && !fullPending_ && !repaintTwice_) {
+            std::vector<Rect> outlines;
+            AddBandOutline(outlines, oldBand);
+            AddBandOutline(outlines, selectTool_.RubberBand());
+            AddDamage(outlines);
+        } else {
+            RequestChangedRepaint();
+        }
         return;
     }
     if (selectTool_.Hover(p))

@@ -2,6 +2,7 @@
 
 #include "document/ConnectTool.h"
 #include "document/ContextTarget.h"
+#include "document/InkTracker.h"
 #include "document/SelectTool.h"
 #include "model/VisibleArea.h"
 
@@ -18,12 +19,15 @@ class DocumentSession;
 class NorvaneDoc;
 
 // The canvas of one document. Paints the whole diagram into an off-screen image and shows it in
-// one go; scrolls over a fixed range that never depends on the diagram's size.
+// one go; scrolls over a fixed range that never depends on the diagram's size. While the
+// pointer drags items, only the places whose pixels change are painted again.
 class NorvaneView : public QAbstractScrollArea, public VisibleArea
 {
     Q_OBJECT
 
 public:
+    // Changed places are painted again in cells of this many units.
+    static constexpr int32_t DamageCell = 128;
     // Both scroll bars run over 0 to 100; the far end shows the diagram from these on.
     static constexpr double ScrollWidth = 1600.0;
     static constexpr double ScrollHeight = 1200.0;
@@ -40,6 +44,9 @@ public:
     const ItemDocument &Document() const override;
 
     void RequestRepaint();
+    // Repaints what the items' last change moved: their old and new places. Only for changes
+    // that move ink (drags); anything else asks for RequestRepaint.
+    void RequestChangedRepaint();
     // Renders once to let items measure themselves, and shows the second rendering.
     void RequestSettledRepaint();
 
@@ -48,9 +55,13 @@ public:
     // Sets a scroll bar's position, clamped to 0..100, and repaints.
     void ScrollTo(Qt::Orientation orientation, int position);
 
-    // How many renderings were made and how many of them reached the screen.
+    // How many renderings were made and how many of them reached the screen; of those, how
+    // many painted only changed places.
     int RenderedFrames() const { return renderedFrames_; }
     int PresentedFrames() const { return presentedFrames_; }
+    int ChangedFrames() const { return changedFrames_; }
+    // The picture the canvas shows.
+    const QImage &ShownFrame() const { return shown_; }
 
     // View commands. Delete asks first while Safe Delete is on, and is one undo step.
     void SelectAll();
@@ -91,7 +102,13 @@ private:
     void UpdateScrollOffsets();
     // Draws the visible part of the diagram into image, which keeps its pixels between frames
     // and is only made anew when the canvas's size or resolution changed.
-    void Render(QImage &image) const;
+    void Render(QImage &image);
+    // Paints the areas (diagram units) of image again, and nothing outside them.
+    void RenderAreas(QImage &image, const std::vector<Rect> &areas) const;
+    // Adds areas to what the next frame paints again and asks for that frame.
+    void AddDamage(const std::vector<Rect> &areas);
+    // What the rubber band's outline covers.
+    static void AddBandOutline(std::vector<Rect> &out, const Rect &band);
     void ShowContextMenu(QMouseEvent *event);
     // Ends the left-button gesture, if one runs, and closes its undo step.
     void EndGesture();
@@ -109,11 +126,16 @@ private:
     int32_t scrollOffsetX_ = 0;
     int32_t scrollOffsetY_ = 0;
     bool repaintTwice_ = true;
+    // A frame of the whole canvas is wanted; otherwise only damage_ needs painting.
+    bool fullPending_ = true;
+    std::vector<Rect> damage_;
+    InkTracker ink_;
     QImage shown_;
     // The frame being drawn; swapped with shown_ when it is shown.
     QImage next_;
     int renderedFrames_ = 0;
     int presentedFrames_ = 0;
+    int changedFrames_ = 0;
     SelectTool selectTool_;
     ConnectTool connectTool_;
     ContextTarget context_;

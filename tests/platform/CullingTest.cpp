@@ -1,6 +1,7 @@
 // The canvas lays out every item but paints only what meets the visible area. Its picture must
 // be the one a full drawing gives, pixel for pixel, and hit tests must be right after the
 // layout alone.
+#include "CrowdedDiagram.h"
 #include "DiagramBuilder.h"
 #include "SampleDiagram.h"
 
@@ -35,64 +36,6 @@ std::unique_ptr<NorvaneDoc> Sample()
     sample.student->SetSelected(true);
     sample.offers->SetSelected(true);
     sample.note->HitTestHandles(sample.note->GetCenter());
-    return doc;
-}
-
-// Many more items than fit on the canvas: a grid of entities, hierarchies, relationships of
-// both kinds between entities near and far (so that long lines cross the canvas with both ends
-// off it), some with fixed ends or an attribute, and notes.
-std::unique_ptr<NorvaneDoc> Large()
-{
-    auto doc = std::make_unique<NorvaneDoc>();
-    DiagramBuilder b(*doc);
-    DiagramEdits edits(*doc);
-    std::vector<Entity *> entities;
-    for (int i = 0; i < 240; ++i) {
-        Entity *e = b.AddEntity("E" + std::to_string(i),
-                                i % 9 == 4 ? EntityKind::Weak : EntityKind::Regular);
-        e->Move(-900 + (i % 20) * 130, -700 + (i / 20) * 150);
-        for (int a = 0; a < i % 4; ++a)
-            b.AddAttribute(e, "Attr" + std::to_string(a), a == 0);
-        e->SetSelected(i % 11 == 0);
-        if (i % 6 != 0)
-            DiagramBuilder::AddSubtype(entities.back(), e);
-        entities.push_back(e);
-    }
-    uint32_t seed = 7;
-    const auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return (seed >> 8) & 0xFFFFu;
-    };
-    for (int i = 0; i < 300; ++i) {
-        Entity *e1 = entities[next() % entities.size()];
-        Entity *e2 = entities[next() % entities.size()];
-        Relationship *r = b.AddRelationship("R" + std::to_string(i),
-                                            e1,
-                                            e2,
-                                            i % 3 == 0 ? RelationshipKind::Identifying
-                                                       : RelationshipKind::Regular);
-        // New items stand at the origin.
-        r->Move((e1->X() + e2->X()) / 2 + 45 + static_cast<int32_t>(next() % 40),
-                (e1->Y() + e2->Y()) / 2 + 20);
-        DiagramBuilder::SetEnd(
-            r, 1, static_cast<Cardinality>(next() % 3), static_cast<Participation>(next() % 3));
-        DiagramBuilder::SetEnd(
-            r, 2, static_cast<Cardinality>(next() % 3), static_cast<Participation>(next() % 3));
-        if (i % 10 == 0) {
-            Attribute *a = b.AddAttribute(r, "Since");
-            a->Move(r->X() + 30, r->Y() - 35);
-        }
-        if (i % 13 == 0) {
-            r->SetAttachPoint(1, {e1->X() + 40, e1->Y() - 15}, AttachSide::Top);
-            edits.SetEndFixed(*r, 1, true);
-        }
-        r->SetSelected(i % 7 == 0);
-    }
-    for (int i = 0; i < 6; ++i) {
-        Label *note = doc->Add(std::make_unique<Label>(doc.get()));
-        edits.SetText(*note, "A note that wraps over several lines of the box");
-        note->Move(-300 + i * 350, 100 + i * 90);
-    }
     return doc;
 }
 
@@ -161,7 +104,7 @@ TEST(Culling, VisiblePartIsPixelIdenticalToTheFullDrawing)
     } cases[] = {
         // Scrolled so that items straddle every edge, and off to where only lines pass.
         {"sample", Sample, {{0, 0}, {150, 250}, {-300, -200}, {430, 310}}},
-        {"large", Large, {{0, 0}, {-463, -351}, {597, 233}, {-1200, 600}, {1100, -900}}},
+        {"large", CrowdedDiagram, {{0, 0}, {-463, -351}, {597, 233}, {-1200, 600}, {1100, -900}}},
     };
     for (const auto &c : cases) {
         for (const Point &origin : c.origins) {

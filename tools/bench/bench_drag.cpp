@@ -128,11 +128,14 @@ Figures DragOnCanvas(NorvaneView &view, Entity &dragged)
     SendMouse(canvas, QEvent::MouseButtonPress, start, Qt::LeftButton);
     canvas->repaint();
     // Across the canvas and back, 3 units right and 2 down per step.
+    const int framesBefore = view.RenderedFrames();
     const Figures figures = Time(Steps, [&](int i) {
         const int k = i < Steps / 2 ? i : Steps - i;
         SendMouse(canvas, QEvent::MouseMove, start + QPoint(3 * k, 2 * k), Qt::LeftButton);
-        canvas->repaint();
+        // The frame the view asked for, painted as the event loop paints it.
+        QApplication::processEvents();
     });
+    std::printf("  frames %d\n", view.RenderedFrames() - framesBefore);
     SendMouse(canvas, QEvent::MouseButtonRelease, start, Qt::NoButton);
     return figures;
 }
@@ -187,7 +190,7 @@ Figures BareQPainter(const NorvaneDoc &doc, QSize size)
     });
 }
 
-void Run(const char *name, std::unique_ptr<NorvaneDoc> doc, bool fourAttributes)
+void Run(const char *name, std::unique_ptr<NorvaneDoc> doc, bool fourAttributes, int draggedIndex)
 {
     DocumentSession session(std::move(doc), QString(), QStringLiteral("Bench"));
     NorvaneView view(session, NorvaneApp::Instance().Canvas());
@@ -202,7 +205,7 @@ void Run(const char *name, std::unique_ptr<NorvaneDoc> doc, bool fourAttributes)
     view.viewport()->repaint();
     view.viewport()->repaint();
     QApplication::processEvents();
-    Entity *dragged = session.Doc().GetEntities()[21];
+    Entity *dragged = session.Doc().GetEntities()[static_cast<size_t>(draggedIndex)];
     const Figures drag = DragOnCanvas(view, *dragged);
     const Figures bare = BareQPainter(session.Doc(), view.viewport()->size());
     std::printf("%s\n", name);
@@ -231,10 +234,14 @@ int main(int argc, char **argv)
     const char *only = argc > 2 ? argv[2] : "ab";
     // A full canvas: 20 by 15 boxes with four attributes each.
     if (std::strchr(only, 'a'))
-        Run("(a) 300 entities x4 attributes, 400 rel.", Diagram(300, 400, 20, QSize(80, 80)), true);
+        Run("(a) 300 entities x4 attributes, 400 rel.",
+            Diagram(300, 400, 20, QSize(80, 80)),
+            true,
+            21);
     if (std::strchr(only, 'b'))
         Run("(b) 2000 entities, 2000 relationships",
             Diagram(2000, 2000, 50, QSize(140, 130)),
-            false);
+            false,
+            51);
     return 0;
 }

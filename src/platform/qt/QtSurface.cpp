@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRegion>
 #include <QString>
 
 #include <algorithm>
@@ -132,6 +133,19 @@ QtSurface::QtSurface(QPainter &painter)
     // taken up for strokes and texts.
     painter_.setPen(Qt::NoPen);
     base_ = painter_.worldTransform();
+    if (painter_.hasClipping()) {
+        // Lines drawn pixel by pixel walk only the clip's rectangles.
+        const QRegion clip = painter_.clipRegion();
+        const QTransform t = painter_.deviceTransform();
+        if (t.type() <= QTransform::TxTranslate) {
+            for (const QRect &r : clip)
+                clipPixels_.push_back(
+                    r.translated(static_cast<int>(t.dx()), static_cast<int>(t.dy())));
+        } else {
+            clipPixels_.push_back(t.mapRect(QRectF(clip.boundingRect())).toAlignedRect());
+        }
+        clipped_ = true;
+    }
     const QPaintDevice *device = painter_.device();
     if (dynamic_cast<const QPagedPaintDevice *>(device))
         paperLine_ = device->logicalDpiX() * MinimumPaperLineMm / 25.4;
@@ -150,9 +164,17 @@ void QtSurface::UpdateDeviceMapping()
     shrunk_ = std::min(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22())) < 1.0;
     UsePen(pen_);
     const QPaintDevice *device = painter_.device();
-    deviceUnits_ = device ? QRect(0, 0, device->width(), device->height())
-                                .translated(-static_cast<int>(t.dx()), -static_cast<int>(t.dy()))
-                          : QRect();
+    const QRect pixels = device ? QRect(0, 0, device->width(), device->height()) : QRect();
+    const QPoint shift(-static_cast<int>(t.dx()), -static_cast<int>(t.dy()));
+    paintableUnits_.clear();
+    deviceUnits_ = QRect();
+    for (const QRect &r : clipped_ ? clipPixels_ : std::vector<QRect>{pixels}) {
+        const QRect units = (r & pixels).translated(shift);
+        if (units.isEmpty())
+            continue;
+        paintableUnits_.push_back(units);
+        deviceUnits_ |= units;
+    }
 }
 
 QtSurface::FontEntry &QtSurface::Font(const FontSpec &wanted)
@@ -487,19 +509,6 @@ void QtSurface::PixelSegment(Point from, Point to)
     const int64_t minorStart = acrossMostly ? from.y : from.x;
     const bool dotted = pen_.style == PenStyle::Dot;
 
-    // Only the steps that land on the device are walked: lines may reach far off it.
-    const int64_t lowEdge = acrossMostly ? deviceUnits_.left() : deviceUnits_.top();
-    const int64_t highEdge = acrossMostly ? deviceUnits_.right() : deviceUnits_.bottom();
-    int64_t first = majorSign > 0 ? lowEdge - majorStart : majorStart - highEdge;
-    int64_t last = majorSign > 0 ? highEdge - majorStart : majorStart - lowEdge;
-    first = std::max<int64_t>(first, 0);
-    last = std::min<int64_t>(last, major - 1);
-    // And of those only the ones whose offset across lands on it too: the offset never falls
-    // along the line, so each end of that range is found by halving.
-    const int64_t acrossLow = acrossMostly ? deviceUnits_.top() : deviceUnits_.left();
-    const int64_t acrossHigh = acrossMostly ? deviceUnits_.bottom() : deviceUnits_.right();
-    const int64_t offsetLow = minorSign > 0 ? acrossLow - minorStart : minorStart - acrossHigh;
-    const int64_t offsetHigh = minorSign > 0 ? acrossHigh - minorStart : minorStart - acrossLow;
     const auto firstWhere = [&](int64_t begin, int64_t end, auto reached) {
         // The first i in begin..end where reached(i), or end + 1.
         int64_t low = begin;
@@ -513,16 +522,30 @@ void QtSurface::PixelSegment(Point from, Point to)
         }
         return low;
     };
-    if (first <= last) {
-        first = firstWhere(
-            first, last, [&](int64_t i) { return MinorOffset(i, major, minor) >= offsetLow; });
-        last = firstWhere(first,
-                          last,
-                          [&](int64_t i) { return MinorOffset(i, major, minor) > offsetHigh; })
-               - 1;
-    }
-    if (dotted && first % 2 != 0)
-        ++first;
+    // The steps that land inside one rectangle of units.
+    const auto stepsInside = [&](const QRect &units) -> std::pair<int64_t, int64_t> {
+        const int64_t lowEdge = acrossMostly ? units.left() : units.top();
+        const int64_t highEdge = acrossMostly ? units.right() : units.bottom();
+        int64_t first = majorSign > 0 ? lowEdge - majorStart : majorStart - highEdge;
+        int64_t last = majorSign > 0 ? highEdge - majorStart : majorStart - lowEdge;
+        first = std::max<int64_t>(first, 0);
+        last = std::min<int64_t>(last, major - 1);
+        // Of those along, the ones whose offset across lands inside too: the offset never
+        // falls along the line, so each end of that range is found by halving.
+        const int64_t acrossLow = acrossMostly ? units.top() : units.left();
+        const int64_t acrossHigh = acrossMostly ? units.bottom() : units.right();
+        const int64_t offsetLow = minorSign > 0 ? acrossLow - minorStart : minorStart - acrossHigh;
+        const int64_t offsetHigh = minorSign > 0 ? acrossHigh - minorStart : minorStart - acrossLow;
+        if (first <= last) {
+            first = firstWhere(
+                first, last, [&](int64_t i) { return MinorOffset(i, major, minor) >= offsetLow; });
+            last = firstWhere(first,
+                              last,
+                              [&](int64_t i) { return MinorOffset(i, major, minor) > offsetHigh; })
+                   - 1;
+        }
+        return {first, last};
+    };
 
     auto minorAt = [&](int64_t i) { return minorStart + minorSign * MinorOffset(i, major, minor); };
     auto fill = [&](int64_t majorFrom, int64_t majorTo, int64_t at) {
@@ -535,32 +558,27 @@ void QtSurface::PixelSegment(Point from, Point to)
         runs_.push_back(run);
     };
     runs_.clear();
-    if (dotted) {
-        // Points through the units' centres: a rectangle per dot costs the painter far more.
-        dots_.clear();
-        for (int64_t i = first; i <= last; i += 2) {
-            const auto m = static_cast<qreal>(majorStart + majorSign * i) + 0.5;
-            const auto n = static_cast<qreal>(minorAt(i)) + 0.5;
-            dots_.push_back(acrossMostly ? QPointF(m, n) : QPointF(n, m));
-        }
-        if (QImage *image = DirectPixels()) {
-            // The painter strokes every point as a shape; the pixels are set here instead.
-            const QTransform t = painter_.deviceTransform();
-            const auto shiftX = static_cast<int64_t>(t.dx());
-            const auto shiftY = static_cast<int64_t>(t.dy());
-            const QRgb colour = penColor_.rgb();
-            for (const QPointF &dot : dots_) {
-                const int64_t px = static_cast<int64_t>(std::floor(dot.x())) + shiftX;
-                const int64_t py = static_cast<int64_t>(std::floor(dot.y())) + shiftY;
-                if (px >= 0 && py >= 0 && px < image->width() && py < image->height())
-                    reinterpret_cast<QRgb *>(image->scanLine(static_cast<int>(py)))[px] = colour;
+    dots_.clear();
+    // Only the steps that land where pixels may be painted are walked: lines may reach far off
+    // the device, and a repaint of a few places clips to them.
+    const QRect lineUnits = QRect(
+        QPoint(static_cast<int>(std::min(from.x, to.x)), static_cast<int>(std::min(from.y, to.y))),
+        QPoint(static_cast<int>(std::max(from.x, to.x)), static_cast<int>(std::max(from.y, to.y))));
+    for (const QRect &units : paintableUnits_) {
+        if (!units.intersects(lineUnits))
+            continue;
+        auto [first, last] = stepsInside(units);
+        if (dotted) {
+            // Points through the units' centres: a rectangle per dot costs the painter far more.
+            if (first % 2 != 0)
+                ++first;
+            for (int64_t i = first; i <= last; i += 2) {
+                const auto m = static_cast<qreal>(majorStart + majorSign * i) + 0.5;
+                const auto n = static_cast<qreal>(minorAt(i)) + 0.5;
+                dots_.push_back(acrossMostly ? QPointF(m, n) : QPointF(n, m));
             }
-        } else if (!dots_.empty()) {
-            painter_.setPen(QPen(penColor_, 0));
-            painter_.drawPoints(dots_.data(), static_cast<int>(dots_.size()));
-            painter_.setPen(Qt::NoPen);
+            continue;
         }
-    } else {
         int64_t runStart = first;
         int64_t runMinor = minorAt(first);
         for (int64_t i = first; i <= last; ++i) {
@@ -572,6 +590,24 @@ void QtSurface::PixelSegment(Point from, Point to)
             }
         }
     }
+    if (QImage *image = dots_.empty() ? nullptr : DirectPixels()) {
+        // The painter strokes every point as a shape; the pixels are set here instead. Every
+        // dot lies inside a rectangle the painter may paint.
+        const QTransform t = painter_.deviceTransform();
+        const auto shiftX = static_cast<int64_t>(t.dx());
+        const auto shiftY = static_cast<int64_t>(t.dy());
+        const QRgb colour = penColor_.rgb();
+        for (const QPointF &dot : dots_) {
+            const int64_t px = static_cast<int64_t>(std::floor(dot.x())) + shiftX;
+            const int64_t py = static_cast<int64_t>(std::floor(dot.y())) + shiftY;
+            if (px >= 0 && py >= 0 && px < image->width() && py < image->height())
+                reinterpret_cast<QRgb *>(image->scanLine(static_cast<int>(py)))[px] = colour;
+        }
+    } else if (!dots_.empty()) {
+        painter_.setPen(QPen(penColor_, 0));
+        painter_.drawPoints(dots_.data(), static_cast<int>(dots_.size()));
+        painter_.setPen(Qt::NoPen);
+    }
     // One call for all runs: a dotted line has a run for every dot. The painter's brush is
     // the pen's colour (UsePen).
     if (!runs_.empty())
@@ -580,9 +616,10 @@ void QtSurface::PixelSegment(Point from, Point to)
 
 QImage *QtSurface::DirectPixels() const
 {
-    // Only where setting a pixel is all the painter would do: one unit per pixel, no clip, the
-    // pen opaque over 32-bit pixels of an image painted by nobody else.
-    if (!onPixelGrid_ || painter_.hasClipping() || penColor_.alpha() != 255
+    // Only where setting a pixel is all the painter would do: one unit per pixel (the lines walk
+    // only inside the clip), the pen opaque over 32-bit pixels of an image painted by nobody
+    // else.
+    if (!onPixelGrid_ || penColor_.alpha() != 255
         || painter_.compositionMode() != QPainter::CompositionMode_SourceOver)
         return nullptr;
     QPaintDevice *device = painter_.device();

@@ -116,7 +116,11 @@ private:
     // Set when one unit is one device pixel and units fall on whole pixels.
     bool onPixelGrid_ = true;
     bool shrunk_ = false;
-    // The device's pixels, in diagram units; pixel lines are cut to it.
+    // The painter's clip when the surface was made, in device pixels, if it had one.
+    bool clipped_ = false;
+    std::vector<QRect> clipPixels_;
+    // The device's pixels inside that clip, in diagram units: pixel lines are cut to them.
+    std::vector<QRect> paintableUnits_;
     QRect deviceUnits_;
     std::vector<QRect> runs_;
     std::vector<QPointF> dots_;
