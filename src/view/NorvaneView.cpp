@@ -172,12 +172,14 @@ void NorvaneView::Render(QImage &image)
 
 void NorvaneView::RenderAreas(QImage &image, const std::vector<Rect> &areas) const
 {
+    // The places as boxes in the cells of a coarse grid: a line's many short pieces become a
+    // few rectangles, which the items are tested against and the painter clips to.
+    const std::vector<Rect> cells = AreaDrawing::Cells(areas, VisibleDiagramRect(), DamageCell);
     QRegion clip;
-    for (const Rect &r : areas)
+    for (const Rect &r : cells)
         clip += QRect(r.left + scrollOffsetX_, r.top + scrollOffsetY_, r.Width(), r.Height());
-    // The layout was made when the damage was measured. Items are picked by a coarse grid of
-    // the places, far fewer rectangles than the places themselves.
-    const AreaDrawing drawing(doc_, AreaDrawing::Cells(areas, VisibleDiagramRect(), DamageCell));
+    // The layout was made when the damage was measured.
+    const AreaDrawing drawing(doc_, cells);
     QPainter painter(&image);
     painter.setClipRegion(clip);
     painter.fillRect(clip.boundingRect(), Qt::white);

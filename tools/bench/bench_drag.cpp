@@ -126,7 +126,8 @@ Figures DragOnCanvas(NorvaneView &view, Entity &dragged)
     const Point centre = dragged.GetCenter();
     const QPoint start(centre.x, centre.y);
     SendMouse(canvas, QEvent::MouseButtonPress, start, Qt::LeftButton);
-    canvas->repaint();
+    // The frame that shows the new selection, as the event loop paints it.
+    QApplication::processEvents();
     // Across the canvas and back, 3 units right and 2 down per step.
     const int framesBefore = view.RenderedFrames();
     const Figures figures = Time(Steps, [&](int i) {

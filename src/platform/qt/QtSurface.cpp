@@ -59,6 +59,24 @@ int64_t MinorOffset(int64_t i, int64_t major, int64_t minor)
                : static_cast<int64_t>((2.0L * i * minor + major - 1) / (2.0L * major));
 }
 
+// The last step from i on at which MinorOffset stays what it is at i; beyond the line when it
+// never changes.
+int64_t RunEnd(int64_t i, int64_t major, int64_t minor)
+{
+    if (minor == 0)
+        return major;
+    const int64_t offset = MinorOffset(i, major, minor);
+    if (major >= (int64_t{1} << 31)) {
+        // Where the exact arithmetic below could overflow, step along.
+        while (i + 1 < major && MinorOffset(i + 1, major, minor) == offset)
+            ++i;
+        return i;
+    }
+    // MinorOffset(j) > offset exactly when 2 j minor >= 2 major (offset + 1) - major + 1.
+    const int64_t needed = 2 * major * (offset + 1) - major + 1;
+    return (needed + 2 * minor - 1) / (2 * minor) - 1;
+}
+
 // The last unit a one-unit line from `from` to `to` covers, the one before `to`.
 Point LastUnit(Point from, Point to)
 {
@@ -357,8 +375,13 @@ void QtSurface::PixelEllipse(const Rect &outer, const Rect &inner)
     };
     const int32_t top = std::max(outer.top, deviceUnits_.top());
     const int32_t bottom = std::min(outer.bottom, deviceUnits_.bottom() + 1);
+    QImage *image = DirectPixels();
     auto fill = [&](int32_t from, int32_t to, int32_t y, const QBrush &brush) {
-        if (from < to)
+        if (from >= to)
+            return;
+        if (image && brush.style() == Qt::SolidPattern && brush.color().alpha() == 255)
+            SetPixels(*image, QRect(from, y, to - from, 1), brush.color().rgb(), false);
+        else
             painter_.fillRect(QRect(from, y, to - from, 1), brush);
     };
     const QBrush pen(penColor_);
@@ -579,15 +602,11 @@ void QtSurface::PixelSegment(Point from, Point to)
             }
             continue;
         }
-        int64_t runStart = first;
-        int64_t runMinor = minorAt(first);
-        for (int64_t i = first; i <= last; ++i) {
-            const int64_t next = i == last ? runMinor : minorAt(i + 1);
-            if (i == last || next != runMinor) {
-                fill(majorStart + majorSign * runStart, majorStart + majorSign * i, runMinor);
-                runStart = i + 1;
-                runMinor = next;
-            }
+        // Run by run: each ends where the offset across next grows.
+        for (int64_t i = first; i <= last;) {
+            const int64_t end = std::min(last, RunEnd(i, major, minor));
+            fill(majorStart + majorSign * i, majorStart + majorSign * end, minorAt(i));
+            i = end + 1;
         }
     }
     if (QImage *image = dots_.empty() ? nullptr : DirectPixels()) {
@@ -608,10 +627,48 @@ void QtSurface::PixelSegment(Point from, Point to)
         painter_.drawPoints(dots_.data(), static_cast<int>(dots_.size()));
         painter_.setPen(Qt::NoPen);
     }
-    // One call for all runs: a dotted line has a run for every dot. The painter's brush is
-    // the pen's colour (UsePen).
-    if (!runs_.empty())
-        painter_.drawRects(runs_.data(), static_cast<int>(runs_.size()));
+    if (runs_.empty())
+        return;
+    if (QImage *image = DirectPixels()) {
+        // Filling runs through the painter costs far more than setting their pixels.
+        // Every run lies inside the clip already.
+        for (const QRect &run : runs_)
+            SetPixels(*image, run, penColor_.rgb(), true);
+        return;
+    }
+    // One call for all runs. The painter's brush is the pen's colour (UsePen).
+    painter_.drawRects(runs_.data(), static_cast<int>(runs_.size()));
+}
+
+void QtSurface::SetPixels(QImage &image, const QRect &units, QRgb colour, bool inside) const
+{
+    const QTransform t = painter_.deviceTransform();
+    const int shiftX = static_cast<int>(t.dx());
+    const int shiftY = static_cast<int>(t.dy());
+    const auto set = [&](int left, int top, int right, int bottom) {
+        // Inclusive bounds in units, cut to the image.
+        left = std::max(left + shiftX, 0);
+        right = std::min(right + shiftX, image.width() - 1);
+        top = std::max(top + shiftY, 0);
+        bottom = std::min(bottom + shiftY, image.height() - 1);
+        for (int y = top; y <= bottom; ++y) {
+            QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            std::fill(line + left, line + right + 1, colour);
+        }
+    };
+    if (inside) {
+        set(units.left(), units.top(), units.right(), units.bottom());
+        return;
+    }
+    for (const QRect &p : paintableUnits_) {
+        if (p.top() > units.bottom() || p.bottom() < units.top() || p.left() > units.right()
+            || p.right() < units.left())
+            continue;
+        set(std::max(units.left(), p.left()),
+            std::max(units.top(), p.top()),
+            std::min(units.right(), p.right()),
+            std::min(units.bottom(), p.bottom()));
+    }
 }
 
 QImage *QtSurface::DirectPixels() const

@@ -91,6 +91,9 @@ private:
     void PixelEllipse(const Rect &outer, const Rect &inner);
     // The image the painter draws on, where its pixels may be set directly; or null.
     QImage *DirectPixels() const;
+    // Sets the pixels of a rectangle of units on that image, those inside the clip only unless
+    // the caller knows the rectangle lies inside it.
+    void SetPixels(QImage &image, const QRect &units, QRgb colour, bool inside) const;
 
     QPainter &painter_;
     FontEntry *font_ = nullptr;
