@@ -437,6 +437,8 @@ void QtSurface::Segment(Point from, Point to)
         PaperSegment(from, to);
         return;
     }
+    if (pen_.width > 1 && WidePixelLine(from, to))
+        return;
     if (pen_.width > 1) {
         painter_.setPen(strokePen_);
         painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
@@ -516,6 +518,45 @@ void QtSurface::PaperEllipse(const Rect &box)
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(penColor_);
     painter_.setWorldTransform(mapping_ * base_);
+}
+
+bool QtSurface::WidePixelLine(Point from, Point to)
+{
+    // Level and upright lines, the hierarchy's, set row by row what a round-capped stroke
+    // covers: the pixels whose centres lie within half the width of the line. The painter's
+    // stroker costs many times more.
+    QImage *image = onPixelGrid_ && (from.x == to.x || from.y == to.y) ? DirectPixels() : nullptr;
+    if (!image)
+        return false;
+    const bool level = from.y == to.y;
+    const int64_t low = level ? std::min(from.x, to.x) : std::min(from.y, to.y);
+    const int64_t high = level ? std::max(from.x, to.x) : std::max(from.y, to.y);
+    const int64_t centre = level ? from.y : from.x;
+    const double radius = pen_.width / 2.0;
+    const auto reach = static_cast<int64_t>(std::ceil(radius));
+    const QRgb colour = penColor_.rgb();
+    for (int64_t k = centre - reach; k < centre + reach; ++k) {
+        // Row k across the line, its centre `across` off the line; how far past the ends its
+        // pixels reach.
+        const double across = static_cast<double>(k) + 0.5 - static_cast<double>(centre);
+        if (std::abs(across) > radius)
+            continue;
+        const double beyond = std::sqrt(radius * radius - across * across);
+        const auto first = static_cast<int64_t>(std::ceil(static_cast<double>(low) - beyond - 0.5));
+        const auto last
+            = static_cast<int64_t>(std::floor(static_cast<double>(high) + beyond - 0.5));
+        if (first > last)
+            continue;
+        const auto a = static_cast<int>(std::clamp<int64_t>(first, INT32_MIN / 2, INT32_MAX / 2));
+        const auto b = static_cast<int>(std::clamp<int64_t>(last, INT32_MIN / 2, INT32_MAX / 2));
+        const auto row = static_cast<int>(k);
+        SetPixels(*image,
+                  level ? QRect(QPoint(a, row), QPoint(b, row))
+                        : QRect(QPoint(row, a), QPoint(row, b)),
+                  colour,
+                  false);
+    }
+    return true;
 }
 
 void QtSurface::PixelSegment(Point from, Point to)

@@ -86,6 +86,8 @@ private:
     // One line by the line rule: from `from` up to, not including, `to`.
     void Segment(Point from, Point to);
     void PixelSegment(Point from, Point to);
+    // A wide level or upright line set pixel by pixel; false where that cannot be done.
+    bool WidePixelLine(Point from, Point to);
     void PaperSegment(Point from, Point to);
     void PaperEllipse(const Rect &box);
     void PixelEllipse(const Rect &outer, const Rect &inner);
