@@ -221,6 +221,15 @@ TEST(SurfaceRules, WidePensCoverTheSamePixelsEitherWay)
         const Rect bounds = Bounds(forth);
         EXPECT_EQ(across ? bounds.Height() : bounds.Width(), 4);
         EXPECT_EQ(across ? bounds.top : bounds.left, 18);
+        // The pixels a round-capped stroke of the painter covers, which the surface sets
+        // itself for lines like these.
+        QImage stroked(48, 48, QImage::Format_RGB32);
+        stroked.fill(Qt::white);
+        QPainter painter(&stroked);
+        painter.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(from.x, from.y, to.x, to.y);
+        painter.end();
+        EXPECT_EQ(forth, Dark(stroked));
     }
 }
 
