@@ -75,10 +75,21 @@ void NorvaneView::RequestRepaint()
     viewport()->update();
 }
 
+bool NorvaneView::PaintsChangedPlaces() const
+{
+    // Scaled, the painter's strokes and fills may settle edge pixels differently under another
+    // clip, and a few would differ from a whole frame's; there whole frames are painted.
+    return viewport()->devicePixelRatioF() == 1.0;
+}
+
 void NorvaneView::RequestChangedRepaint()
 {
     if (fullPending_ || repaintTwice_) {
         viewport()->update();
+        return;
+    }
+    if (!PaintsChangedPlaces()) {
+        RequestRepaint();
         return;
     }
     // The layout the next frame would make, made now, so that the ink is where it will be.
@@ -303,7 +314,7 @@ void NorvaneView::mouseMoveEvent(QMouseEvent *event)
         const Rect oldBand = selectTool_.RubberBand();
         if (!selectTool_.Drag(p))
             return;
-        if (band && !fullPending_ && !repaintTwice_) {
+        if (band && !fullPending_ && !repaintTwice_ && PaintsChangedPlaces()) {
             std::vector<Rect> outlines;
             AddBandOutline(outlines, oldBand);
             AddBandOutline(outlines, selectTool_.RubberBand());

@@ -20,7 +20,8 @@ class NorvaneDoc;
 
 // The canvas of one document. Paints the whole diagram into an off-screen image and shows it in
 // one go; scrolls over a fixed range that never depends on the diagram's size. While the
-// pointer drags items, only the places whose pixels change are painted again.
+// pointer drags items, only the places whose pixels change are painted again (at one pixel per
+// unit).
 class NorvaneView : public QAbstractScrollArea, public VisibleArea
 {
     Q_OBJECT
@@ -107,6 +108,8 @@ private:
     void RenderAreas(QImage &image, const std::vector<Rect> &areas) const;
     // Adds areas to what the next frame paints again and asks for that frame.
     void AddDamage(const std::vector<Rect> &areas);
+    // Whether a frame may paint only the changed places of the last one.
+    bool PaintsChangedPlaces() const;
     // What the rubber band's outline covers.
     static void AddBandOutline(std::vector<Rect> &out, const Rect &band);
     void ShowContextMenu(QMouseEvent *event);

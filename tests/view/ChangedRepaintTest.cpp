@@ -76,7 +76,10 @@ protected:
                 << "after the move to " << at.x() << ", " << at.y() << ": "
                 << FirstDifference(changed, view.ShownFrame());
         }
-        EXPECT_GT(view.ChangedFrames(), changedBefore) << "no move painted only changed places";
+        // A scaled canvas paints whole frames.
+        if (Canvas()->devicePixelRatioF() == 1.0) {
+            EXPECT_GT(view.ChangedFrames(), changedBefore) << "no move painted only changed places";
+        }
         QTest::mouseRelease(Canvas(), Qt::LeftButton, {}, at);
     }
 
