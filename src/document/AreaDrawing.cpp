@@ -50,11 +50,8 @@ AreaDrawing::Cells(const std::vector<Rect> &areas, const Rect &visible, int32_t 
 {
     std::map<std::pair<int32_t, int32_t>, Rect> cells;
     for (const Rect &area : areas) {
-        const Rect a{std::max(area.left, visible.left),
-                     std::max(area.top, visible.top),
-                     std::min(area.right, visible.right),
-                     std::min(area.bottom, visible.bottom)};
-        if (a.Width() <= 0 || a.Height() <= 0)
+        const Rect a = area.Intersected(visible);
+        if (a.IsEmpty())
             continue;
         const int32_t firstColumn = (a.left - visible.left) / cell;
         const int32_t lastColumn = (a.right - 1 - visible.left) / cell;

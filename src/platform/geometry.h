@@ -70,6 +70,15 @@ struct Rect
                 SaturateToInt32(int64_t{right} + dx),
                 SaturateToInt32(int64_t{bottom} + dy)};
     }
+    // The part that lies inside r too; of no size where they do not meet.
+    Rect Intersected(const Rect &r) const
+    {
+        return {std::max(left, r.left),
+                std::max(top, r.top),
+                std::min(right, r.right),
+                std::min(bottom, r.bottom)};
+    }
+    bool IsEmpty() const { return Width() <= 0 || Height() <= 0; }
     void Include(const Rect &r)
     {
         left = std::min(left, r.left);

@@ -107,11 +107,8 @@ void NorvaneView::AddDamage(const std::vector<Rect> &areas)
     const Rect visible = VisibleDiagramRect();
     QRegion region;
     for (const Rect &area : areas) {
-        const Rect r{std::max(area.left, visible.left),
-                     std::max(area.top, visible.top),
-                     std::min(area.right, visible.right),
-                     std::min(area.bottom, visible.bottom)};
-        if (r.Width() <= 0 || r.Height() <= 0)
+        const Rect r = area.Intersected(visible);
+        if (r.IsEmpty())
             continue;
         damage_.push_back(r);
         region += QRect(r.left + scrollOffsetX_, r.top + scrollOffsetY_, r.Width(), r.Height());
