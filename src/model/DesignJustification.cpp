@@ -73,15 +73,25 @@ void DesignJustification::Draw(Surface &surface, const DrawingTools &tools)
     surface.SelectStock(StockObject::BlackPen);
     surface.SelectFont(tools.Font(0, AppOptions().PrintingFlag));
     surface.Ellipse(Circle());
-    DrawCenteredText(surface, GetNumberText(), {x, y});
+    textRect = DrawCenteredText(surface, GetNumberText(), {x, y});
     DrawSelectionMarks(surface, Circle());
+}
+
+void DesignJustification::Layout(Surface &surface, const DrawingTools &tools)
+{
+    if (!AppOptions().ShowDJs)
+        return;
+    surface.SelectFont(tools.Font(0, AppOptions().PrintingFlag));
+    textRect = CenteredTextRect(surface, GetNumberText(), {x, y});
 }
 
 Ink DesignJustification::ItemInk() const
 {
     Ink ink;
-    if (AppOptions().ShowDJs)
+    if (AppOptions().ShowDJs) {
         ink.AddBox(Circle().Inflated(InkMargin));
+        ink.AddBox(textRect.Inflated(InkMargin));
+    }
     return ink;
 }
 

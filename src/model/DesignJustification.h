@@ -21,6 +21,7 @@ public:
     void ExtendBounds(Rect &r) const override;
     void DrawConnectors(Surface &, const DrawingTools &) override {}
     void Draw(Surface &surface, const DrawingTools &tools) override;
+    void Layout(Surface &surface, const DrawingTools &tools) override;
     Ink ItemInk() const override;
     Ink ConnectorInk() const override { return {}; }
     void DrawForExport(Surface &surface,
@@ -49,6 +50,8 @@ protected:
 
 private:
     int32_t number;
+    // Where the number was last measured; a long one reaches beyond the circle.
+    Rect textRect;
 };
 
 // Numbers justifications made without a document; starts at 1.

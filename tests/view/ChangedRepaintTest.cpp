@@ -42,7 +42,9 @@ protected:
     void SetUp() override
     {
         ModelFixture::SetUp();
+        // A number as long as a file may hold, wider than its circle.
         auto *why = doc.Add(std::make_unique<DesignJustification>(&doc));
+        why->SetNumber(123456789);
         DiagramEdits(doc).MoveItem(*why, 230 - why->X(), 140 - why->Y());
         view.resize(640, 480);
         view.show();
@@ -77,9 +79,10 @@ protected:
                 << FirstDifference(changed, view.ShownFrame());
         }
         // A scaled canvas paints whole frames.
-        if (Canvas()->devicePixelRatioF() == 1.0) {
+        if (Canvas()->devicePixelRatioF() == 1.0)
             EXPECT_GT(view.ChangedFrames(), changedBefore) << "no move painted only changed places";
-        }
+        else
+            EXPECT_EQ(view.ChangedFrames(), changedBefore) << "a scaled canvas paints whole frames";
         QTest::mouseRelease(Canvas(), Qt::LeftButton, {}, at);
     }
 

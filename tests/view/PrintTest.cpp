@@ -188,6 +188,13 @@ TEST_F(PrintTest, LinesOfAPageFittedToALargeDiagramStayVisible)
     EXPECT_GE(side, 2);
     EXPECT_LE(top, 4);
     EXPECT_LE(side, 4);
+    // Where the two meet, the corner is closed: seen at 2,400 an inch, where a corner left
+    // open would lack a few pixels.
+    const Printout corner = Print(2400, QRect(400, 400, 200, 200));
+    ASSERT_FALSE(corner.page.isNull());
+    const Ink cornerInk = FindInk(corner.page);
+    ASSERT_TRUE(cornerInk.any);
+    EXPECT_LT(qGray(corner.page.pixel(cornerInk.box.topLeft())), 128);
 }
 
 TEST_F(PrintTest, FixedScaleIsAHundredUnitsAnInchAndCutsAtThePageEdge)

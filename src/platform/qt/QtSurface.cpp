@@ -59,16 +59,16 @@ int64_t MinorOffset(int64_t i, int64_t major, int64_t minor)
                : static_cast<int64_t>((2.0L * i * minor + major - 1) / (2.0L * major));
 }
 
-// The last step from i on at which MinorOffset stays what it is at i; beyond the line when it
-// never changes.
-int64_t RunEnd(int64_t i, int64_t major, int64_t minor)
+// The last step from i on, up to last, at which MinorOffset stays what it is at i; or a step
+// beyond last.
+int64_t RunEnd(int64_t i, int64_t last, int64_t major, int64_t minor)
 {
     if (minor == 0)
-        return major;
+        return last;
     const int64_t offset = MinorOffset(i, major, minor);
     if (major >= (int64_t{1} << 31)) {
-        // Where the exact arithmetic below could overflow, step along.
-        while (i + 1 < major && MinorOffset(i + 1, major, minor) == offset)
+        // Where the exact arithmetic below could overflow, step along, no further than last.
+        while (i < last && MinorOffset(i + 1, major, minor) == offset)
             ++i;
         return i;
     }
@@ -284,17 +284,18 @@ const QFontMetrics &QtSurface::Metrics()
     return font_->metrics;
 }
 
-int QtSurface::Advance(const QString &s)
+int QtSurface::Advance(std::string_view text)
 {
     const QFontMetrics &metrics = Metrics();
-    auto found = font_->advances.constFind(s);
-    if (found != font_->advances.constEnd())
-        return *found;
+    // Keyed by the stored text: most lookups find it, and need no conversion to a QString.
+    auto found = font_->advances.find(text);
+    if (found != font_->advances.end())
+        return found->second;
     // A bound on what a session of editing keeps: names come and go as they are typed.
     if (font_->advances.size() > 50000)
         font_->advances.clear();
-    const int advance = metrics.horizontalAdvance(s);
-    font_->advances.insert(s, advance);
+    const int advance = metrics.horizontalAdvance(ToDisplayText(text));
+    font_->advances.emplace(std::string(text), advance);
     return advance;
 }
 
@@ -489,13 +490,20 @@ void QtSurface::PaperSegment(Point from, Point to)
     const Point last = LastUnit(from, to);
     const double steps = std::max(std::abs(dx), std::abs(dy));
     const QPointF half(dx / steps / 2.0, dy / steps / 2.0);
-    const QPointF start = mapping_.map(QPointF(from.x + 0.5, from.y + 0.5) - half);
-    const QPointF end = mapping_.map(QPointF(last.x + 0.5, last.y + 0.5) + half);
+    QPointF start = mapping_.map(QPointF(from.x + 0.5, from.y + 0.5) - half);
+    QPointF end = mapping_.map(QPointF(last.x + 0.5, last.y + 0.5) + half);
+    const QPointF step = mapping_.map(half * 2.0) - mapping_.map(QPointF(0, 0));
+    const double stepLength = std::hypot(step.x(), step.y());
     if (pen_.style == PenStyle::Dot) {
         // A dot and a gap of one unit each along the line; the pattern counts pen widths.
-        const QPointF step = mapping_.map(half * 2.0) - mapping_.map(QPointF(0, 0));
-        const qreal dot = std::hypot(step.x(), step.y()) / pen.widthF();
+        const qreal dot = stepLength / pen.widthF();
         pen.setDashPattern({dot, dot});
+    } else if (paperLine_ > stepLength) {
+        // Lines across this one are widened beyond their units by as much; reaching that far
+        // past its ends covers the corner where the sides of a box meet.
+        const QPointF reach = step / stepLength * ((paperLine_ - stepLength) / 2.0);
+        start -= reach;
+        end += reach;
     }
     painter_.setWorldTransform(base_);
     painter_.setPen(pen);
@@ -525,7 +533,10 @@ bool QtSurface::WidePixelLine(Point from, Point to)
     // Level and upright lines, the hierarchy's, set row by row what a round-capped stroke
     // covers: the pixels whose centres lie within half the width of the line. The painter's
     // stroker costs many times more.
-    QImage *image = onPixelGrid_ && (from.x == to.x || from.y == to.y) ? DirectPixels() : nullptr;
+    // Odd widths centre on a pixel row, which the painter's stroke rounds its own way.
+    const bool suits = onPixelGrid_ && (from.x == to.x || from.y == to.y) && pen_.width % 2 == 0
+                       && pen_.style == PenStyle::Solid;
+    QImage *image = suits ? DirectPixels() : nullptr;
     if (!image)
         return false;
     const bool level = from.y == to.y;
@@ -645,7 +656,7 @@ void QtSurface::PixelSegment(Point from, Point to)
         }
         // Run by run: each ends where the offset across next grows.
         for (int64_t i = first; i <= last;) {
-            const int64_t end = std::min(last, RunEnd(i, major, minor));
+            const int64_t end = std::min(last, RunEnd(i, last, major, minor));
             fill(majorStart + majorSign * i, majorStart + majorSign * end, minorAt(i));
             i = end + 1;
         }
@@ -717,7 +728,8 @@ QImage *QtSurface::DirectPixels() const
     // Only where setting a pixel is all the painter would do: one unit per pixel (the lines walk
     // only inside the clip), the pen opaque over 32-bit pixels of an image painted by nobody
     // else.
-    if (!onPixelGrid_ || penColor_.alpha() != 255
+    if (!onPixelGrid_ || painter_.hasClipping() != clipped_ || painter_.opacity() != 1.0
+        || penColor_.alpha() != 255
         || painter_.compositionMode() != QPainter::CompositionMode_SourceOver)
         return nullptr;
     QPaintDevice *device = painter_.device();
@@ -732,19 +744,19 @@ QImage *QtSurface::DirectPixels() const
 
 int QtSurface::DrawText(std::string_view text, Rect &rect, unsigned format)
 {
-    const QString s = ToDisplayText(text);
     const QFontMetrics &metrics = Metrics();
     const QRect box(rect.left, rect.top, rect.Width(), rect.Height());
     const int flags = QtFlags(format);
+    if ((format & TextFormat::CalcRect) && (format & TextFormat::SingleLine)) {
+        rect.right = rect.left + Advance(text);
+        rect.bottom = rect.top + metrics.height();
+        return metrics.height();
+    }
+    const QString s = ToDisplayText(text);
     if (format & TextFormat::CalcRect) {
-        QRect measured;
-        if (format & TextFormat::SingleLine) {
-            measured = QRect(box.left(), box.top(), Advance(s), metrics.height());
-        } else {
-            const QRect bound(box.left(), box.top(), std::max(1, box.width()), 1 << 20);
-            measured = metrics.boundingRect(bound, flags & ~Qt::TextDontClip, s);
-            measured.moveTopLeft(box.topLeft());
-        }
+        const QRect bound(box.left(), box.top(), std::max(1, box.width()), 1 << 20);
+        QRect measured = metrics.boundingRect(bound, flags & ~Qt::TextDontClip, s);
+        measured.moveTopLeft(box.topLeft());
         rect.right = rect.left + measured.width();
         rect.bottom = rect.top + measured.height();
         return measured.height();
@@ -767,8 +779,8 @@ int QtSurface::DrawText(std::string_view text, Rect &rect, unsigned format)
 void QtSurface::TextOutClipped(Point origin, const Rect &clip, std::string_view text)
 {
     const QFontMetrics &metrics = Metrics();
+    const QRect box(origin.x, origin.y, Advance(text), metrics.height());
     const QString s = ToDisplayText(text);
-    const QRect box(origin.x, origin.y, Advance(s), metrics.height());
     const QRect clipBox(clip.left, clip.top, clip.Width(), clip.Height());
     const QPen pen = painter_.pen();
     painter_.setPen(Qt::black);

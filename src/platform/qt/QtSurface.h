@@ -12,6 +12,10 @@
 #include <QRect>
 #include <QTransform>
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class QImage;
@@ -65,18 +69,24 @@ public:
     static QFont FontForCellHeight(const FontSpec &wanted);
 
 private:
+    // Looks texts up without copying them into a key first.
+    struct TextHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
     struct FontEntry
     {
         FontSpec wanted;
         QFont font;
         QFontMetrics metrics;
         // Measuring a text shapes it; the same few names are measured over and over.
-        QHash<QString, int> advances = {};
+        std::unordered_map<std::string, int, TextHash, std::equal_to<>> advances = {};
     };
     static FontEntry &Font(const FontSpec &wanted);
     const QFontMetrics &Metrics();
     // The current font's horizontal advance of s.
-    int Advance(const QString &s);
+    int Advance(std::string_view text);
 
     void UsePen(const PenSpec &pen);
     bool SetExtent(MappingExtent &kept, MappingExtent extent);
