@@ -1,6 +1,6 @@
 #include "AreaDrawing.h"
 
-#include "NorvaneDoc.h"
+#include "InkTracker.h"
 #include "model/DiagramObject.h"
 
 #include <map>
@@ -8,7 +8,7 @@
 
 namespace norvane {
 
-AreaDrawing::AreaDrawing(const NorvaneDoc &doc, const std::vector<Rect> &areas)
+AreaDrawing::AreaDrawing(const InkTracker &tracker, const std::vector<Rect> &areas)
 {
     if (areas.empty())
         return;
@@ -24,11 +24,11 @@ AreaDrawing::AreaDrawing(const NorvaneDoc &doc, const std::vector<Rect> &areas)
         }
         return false;
     };
-    for (const auto &item : doc.Objects()) {
-        const bool connectors = meets(item->ConnectorInk());
-        const bool body = meets(item->ItemInk());
+    for (const InkTracker::Entry &entry : tracker.Entries()) {
+        const bool connectors = meets(entry.connectors);
+        const bool body = meets(entry.body);
         if (connectors || body)
-            candidates_.push_back({item.get(), connectors, body});
+            candidates_.push_back({entry.item, connectors, body});
     }
 }
 

@@ -8,7 +8,7 @@
 namespace norvane {
 
 class DiagramObject;
-class NorvaneDoc;
+class InkTracker;
 class Surface;
 struct DrawingTools;
 
@@ -18,8 +18,9 @@ struct DrawingTools;
 class AreaDrawing
 {
 public:
-    // Finds the items that may paint inside any of areas.
-    AreaDrawing(const NorvaneDoc &doc, const std::vector<Rect> &areas);
+    // Finds the items that may paint inside any of areas, from where the tracker last saw
+    // their ink; the diagram has not changed since.
+    AreaDrawing(const InkTracker &tracker, const std::vector<Rect> &areas);
 
     void Draw(Surface &surface, const DrawingTools &tools) const;
 

@@ -18,10 +18,14 @@ void DrawDiagram(Surface &surface, const NorvaneDoc &doc, const DrawingTools &to
 void LayoutDiagram(Surface &surface, const NorvaneDoc &doc, const DrawingTools &tools)
 {
     // Everything else is placed from the entities' sizes.
-    const auto &objects = doc.Objects();
-    for (const auto &item : objects)
+    for (const auto &item : doc.Objects())
         item->LayoutSize(surface, tools);
-    for (const auto &item : objects)
+    LayoutPlacement(surface, doc, tools);
+}
+
+void LayoutPlacement(Surface &surface, const NorvaneDoc &doc, const DrawingTools &tools)
+{
+    for (const auto &item : doc.Objects())
         item->Layout(surface, tools);
 }
 

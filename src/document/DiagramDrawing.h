@@ -18,6 +18,11 @@ void DrawDiagram(Surface &surface, const NorvaneDoc &doc, const DrawingTools &to
 // tests are right afterwards. Once laid out, DrawDiagram gives the settled picture at once.
 void LayoutDiagram(Surface &surface, const NorvaneDoc &doc, const DrawingTools &tools);
 
+// After LayoutDiagram and a move: places again what depends on where items stand (hierarchy
+// bars, automatic relationship ends, the rectangles of names), without measuring sizes, which
+// moves leave as they are.
+void LayoutPlacement(Surface &surface, const NorvaneDoc &doc, const DrawingTools &tools);
+
 // After LayoutDiagram: draws, in DrawDiagram's order, only the items that paint inside area
 // (diagram coordinates), lines of items elsewhere that cross it included. Inside area the
 // pixels are exactly those of DrawDiagram.

@@ -28,13 +28,16 @@ public:
     // removed, reordered) or an item cannot say where it paints: then everything may differ.
     std::optional<std::vector<Rect>> Changes(const NorvaneDoc &doc);
 
-private:
     struct Entry
     {
-        const DiagramObject *item;
+        DiagramObject *item;
         Ink connectors;
         Ink body;
     };
+    // Every item with its ink as last captured, in the object list's order.
+    const std::vector<Entry> &Entries() const { return entries_; }
+
+private:
     std::vector<Entry> entries_;
     bool captured_ = false;
 };

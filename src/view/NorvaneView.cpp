@@ -92,8 +92,9 @@ void NorvaneView::RequestChangedRepaint()
         RequestRepaint();
         return;
     }
-    // The layout the next frame would make, made now, so that the ink is where it will be.
-    SettleLayout();
+    // Drags move items and change no sizes: what depends on where items stand is placed
+    // again now, so that the ink is where the frame will paint it.
+    SettlePlacement();
     const auto changes = ink_.Changes(doc_);
     if (!changes) {
         RequestRepaint();
@@ -187,7 +188,7 @@ void NorvaneView::RenderAreas(QImage &image, const std::vector<Rect> &areas) con
     for (const Rect &r : cells)
         clip += QRect(r.left + scrollOffsetX_, r.top + scrollOffsetY_, r.Width(), r.Height());
     // The layout was made when the damage was measured.
-    const AreaDrawing drawing(doc_, cells);
+    const AreaDrawing drawing(ink_, AreaDrawing::Cells(areas, VisibleDiagramRect(), DamageCell));
     QPainter painter(&image);
     painter.setClipRegion(clip);
     painter.fillRect(clip.boundingRect(), Qt::white);
@@ -363,6 +364,15 @@ void NorvaneView::ConnectRelease(Point p)
         RequestSettledRepaint();
     else
         RequestRepaint();
+}
+
+void NorvaneView::SettlePlacement()
+{
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    scratch.setDevicePixelRatio(viewport()->devicePixelRatioF());
+    QPainter painter(&scratch);
+    QtSurface surface(painter);
+    LayoutPlacement(surface, doc_, tools_.Tools());
 }
 
 void NorvaneView::SettleLayout()

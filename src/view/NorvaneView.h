@@ -121,6 +121,8 @@ private:
     // Lays the diagram out as the next rendering will. The session runs it at both ends of every
     // step, so that the step records what drawing measures and places.
     void SettleLayout();
+    // The same for what a move changes only: the placement, not the sizes.
+    void SettlePlacement();
     void ContextEdit(const QString &name, bool (ContextTarget::*command)());
 
     DocumentSession &session_;
