@@ -647,10 +647,27 @@ void QtSurface::PixelSegment(Point from, Point to)
             // Points through the units' centres: a rectangle per dot costs the painter far more.
             if (first % 2 != 0)
                 ++first;
+            if (first > last)
+                continue;
+            // MinorOffset kept up step by step rather than divided out at every dot.
+            const bool exact = major < (int64_t{1} << 31);
+            const int64_t denominator = 2 * major;
+            const int64_t numerator = exact ? 2 * first * minor + major - 1 : 0;
+            int64_t offset = exact ? numerator / denominator : 0;
+            int64_t remainder = exact ? numerator % denominator : 0;
             for (int64_t i = first; i <= last; i += 2) {
+                if (!exact)
+                    offset = MinorOffset(i, major, minor);
                 const auto m = static_cast<qreal>(majorStart + majorSign * i) + 0.5;
-                const auto n = static_cast<qreal>(minorAt(i)) + 0.5;
+                const auto n = static_cast<qreal>(minorStart + minorSign * offset) + 0.5;
                 dots_.push_back(acrossMostly ? QPointF(m, n) : QPointF(n, m));
+                if (exact) {
+                    remainder += 4 * minor;
+                    while (remainder >= denominator) {
+                        remainder -= denominator;
+                        ++offset;
+                    }
+                }
             }
             continue;
         }
@@ -668,11 +685,16 @@ void QtSurface::PixelSegment(Point from, Point to)
         const auto shiftX = static_cast<int64_t>(t.dx());
         const auto shiftY = static_cast<int64_t>(t.dy());
         const QRgb colour = penColor_.rgb();
+        // Detached once here, rather than at every line's address.
+        uchar *bits = image->bits();
+        const int64_t stride = image->bytesPerLine();
+        const int64_t width = image->width();
+        const int64_t height = image->height();
         for (const QPointF &dot : dots_) {
             const int64_t px = static_cast<int64_t>(std::floor(dot.x())) + shiftX;
             const int64_t py = static_cast<int64_t>(std::floor(dot.y())) + shiftY;
-            if (px >= 0 && py >= 0 && px < image->width() && py < image->height())
-                reinterpret_cast<QRgb *>(image->scanLine(static_cast<int>(py)))[px] = colour;
+            if (px >= 0 && py >= 0 && px < width && py < height)
+                reinterpret_cast<QRgb *>(bits + py * stride)[px] = colour;
         }
     } else if (!dots_.empty()) {
         painter_.setPen(QPen(penColor_, 0));
@@ -697,6 +719,8 @@ void QtSurface::SetPixels(QImage &image, const QRect &units, QRgb colour, bool i
     const QTransform t = painter_.deviceTransform();
     const int shiftX = static_cast<int>(t.dx());
     const int shiftY = static_cast<int>(t.dy());
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     const auto set = [&](int left, int top, int right, int bottom) {
         // Inclusive bounds in units, cut to the image.
         left = std::max(left + shiftX, 0);
@@ -704,7 +728,7 @@ void QtSurface::SetPixels(QImage &image, const QRect &units, QRgb colour, bool i
         top = std::max(top + shiftY, 0);
         bottom = std::min(bottom + shiftY, image.height() - 1);
         for (int y = top; y <= bottom; ++y) {
-            QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            QRgb *line = reinterpret_cast<QRgb *>(bits + y * stride);
             std::fill(line + left, line + right + 1, colour);
         }
     };
