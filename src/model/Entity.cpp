@@ -227,18 +227,19 @@ Ink Entity::ConnectorInk() const
     Ink ink;
     if (!DrawsHierarchy())
         return ink;
-    // The bar, the lines up to it, the triangle under the box and the letters under the bar.
+    // The wide lines from each subtype and from this entity to the bar, and the bar; the
+    // triangle under the box; the letters under the bar.
+    constexpr int32_t wideLineReach = 4;
     const Point c = GetCenter();
-    Rect extent{std::min(barLeft, c.x - 40),
-                std::min({barY, c.y, y + height}),
-                std::max(barRight, c.x + 40) + 1,
-                std::max(barY + 40, y + height + 8)};
     for (const Entity *sub : subtypes) {
-        const int32_t subY = sub->GetCenter().y;
-        extent.top = std::min(extent.top, subY);
-        extent.bottom = std::max(extent.bottom, subY + 1);
+        const Point p = sub->GetCenter();
+        ink.AddLine(p, {p.x, barY}, wideLineReach);
     }
-    ink.AddBox(extent.Inflated(InkMargin));
+    ink.AddLine({barLeft, barY}, {barRight, barY}, wideLineReach);
+    ink.AddLine(c, {c.x, barY}, wideLineReach);
+    const int32_t bottom = y + height;
+    ink.AddBox(Rect{c.x - 5, bottom, c.x + 6, bottom + 8}.Inflated(InkMargin));
+    ink.AddBox(Rect{c.x - 40, barY, c.x + 41, barY + 40}.Inflated(InkMargin));
     return ink;
 }
 

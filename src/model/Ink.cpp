@@ -15,8 +15,10 @@ Ink Ink::Everywhere()
 
 void Ink::AddBox(const Rect &box)
 {
+    if (boxCount_ == Capacity)
+        Collapse();
     if (boxCount_ == Capacity) {
-        everywhere_ = true;
+        boxes_[0].Include(box);
         return;
     }
     boxes_[boxCount_++] = box;
@@ -25,10 +27,34 @@ void Ink::AddBox(const Rect &box)
 void Ink::AddLine(Point a, Point b, int32_t margin)
 {
     if (lineCount_ == Capacity) {
-        everywhere_ = true;
+        Collapse();
+        AddBox(LineBox({a, b, margin}));
         return;
     }
     lines_[lineCount_++] = {a, b, margin};
+}
+
+Rect Ink::LineBox(const Line &line)
+{
+    const Rect box{std::min(line.a.x, line.b.x),
+                   std::min(line.a.y, line.b.y),
+                   SaturateToInt32(int64_t{std::max(line.a.x, line.b.x)} + 1),
+                   SaturateToInt32(int64_t{std::max(line.a.y, line.b.y)} + 1)};
+    return box.Inflated(line.margin);
+}
+
+void Ink::Collapse()
+{
+    if (boxCount_ == 0 && lineCount_ == 0)
+        return;
+    Rect all = boxCount_ > 0 ? boxes_[0] : LineBox(lines_[0]);
+    for (uint8_t i = 0; i < boxCount_; ++i)
+        all.Include(boxes_[i]);
+    for (uint8_t i = 0; i < lineCount_; ++i)
+        all.Include(LineBox(lines_[i]));
+    boxes_[0] = all;
+    boxCount_ = 1;
+    lineCount_ = 0;
 }
 
 bool Ink::Meets(const Rect &area) const

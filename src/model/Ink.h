@@ -14,8 +14,8 @@ namespace norvane {
 class Ink
 {
 public:
-    // Boxes and lines one item may need at most.
-    static constexpr int Capacity = 4;
+    // Boxes and lines kept apart; beyond that the ink becomes one box around all of it.
+    static constexpr int Capacity = 8;
 
     static Ink Everywhere();
 
@@ -33,6 +33,9 @@ public:
     friend bool operator==(const Ink &, const Ink &);
 
 private:
+    // Folds everything into one box: a claim no smaller, kept in bounded space.
+    void Collapse();
+
     struct Line
     {
         Point a;
@@ -40,6 +43,8 @@ private:
         int32_t margin = 0;
         friend bool operator==(const Line &, const Line &) = default;
     };
+
+    static Rect LineBox(const Line &line);
 
     std::array<Rect, Capacity> boxes_{};
     std::array<Line, Capacity> lines_{};

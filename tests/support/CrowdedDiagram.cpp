@@ -56,6 +56,14 @@ std::unique_ptr<NorvaneDoc> CrowdedDiagram()
         }
         r->SetSelected(i % 7 == 0);
     }
+    // A supertype with more subtypes than an item's ink keeps apart.
+    Entity *super = b.AddEntity("Super");
+    super->Move(200, 250);
+    for (int i = 0; i < 10; ++i) {
+        Entity *sub = b.AddEntity("S" + std::to_string(i));
+        sub->Move(20 + i * 70, 420);
+        DiagramBuilder::AddSubtype(super, sub);
+    }
     for (int i = 0; i < 6; ++i) {
         Label *note = doc->Add(std::make_unique<Label>(doc.get()));
         edits.SetText(*note, "A note that wraps over several lines of the box");

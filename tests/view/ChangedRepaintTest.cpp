@@ -108,6 +108,9 @@ TEST_F(ChangedRepaintTest, DragsShowWhatAWholeFrameShows)
     // A subtype with attributes, its relationships and both hierarchy lines.
     Drag("entity", EntityNamed("E128").GetCenter(), steps);
 
+    // One of the ten subtypes of a supertype.
+    Drag("one of many subtypes", EntityNamed("S4").GetCenter(), steps);
+
     // The bar of a supertype, which moves up and down only.
     const Entity &super = EntityNamed("E127");
     ASSERT_FALSE(super.Subtypes().empty());
