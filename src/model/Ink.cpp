@@ -93,11 +93,7 @@ void Ink::Cover(std::vector<Rect> &out, int32_t piece) const
         Point from = line.a;
         for (int64_t k = 1; k <= pieces; ++k) {
             const Point to = k == pieces ? line.b : at(k);
-            const Rect box{std::min(from.x, to.x),
-                           std::min(from.y, to.y),
-                           SaturateToInt32(int64_t{std::max(from.x, to.x)} + 1),
-                           SaturateToInt32(int64_t{std::max(from.y, to.y)} + 1)};
-            out.push_back(box.Inflated(line.margin + 1));
+            out.push_back(LineBox({from, to, line.margin + 1}));
             from = to;
         }
     }

@@ -368,14 +368,15 @@ void NorvaneView::ConnectRelease(Point p)
 
 void NorvaneView::SettlePlacement()
 {
-    QImage scratch(1, 1, QImage::Format_RGB32);
-    scratch.setDevicePixelRatio(viewport()->devicePixelRatioF());
-    QPainter painter(&scratch);
-    QtSurface surface(painter);
-    LayoutPlacement(surface, doc_, tools_.Tools());
+    Measure(LayoutPlacement);
 }
 
 void NorvaneView::SettleLayout()
+{
+    Measure(LayoutDiagram);
+}
+
+void NorvaneView::Measure(void (*pass)(Surface &, const NorvaneDoc &, const DrawingTools &))
 {
     // Measured on the same kind of image the canvas paints on, so that the next rendering finds
     // nothing to change.
@@ -383,7 +384,7 @@ void NorvaneView::SettleLayout()
     scratch.setDevicePixelRatio(viewport()->devicePixelRatioF());
     QPainter painter(&scratch);
     QtSurface surface(painter);
-    LayoutDiagram(surface, doc_, tools_.Tools());
+    pass(surface, doc_, tools_.Tools());
 }
 
 void NorvaneView::EndGesture()

@@ -17,6 +17,8 @@ namespace norvane {
 class CanvasTools;
 class DocumentSession;
 class NorvaneDoc;
+class Surface;
+struct DrawingTools;
 
 // The canvas of one document. Paints the whole diagram into an off-screen image and shows it in
 // one go; scrolls over a fixed range that never depends on the diagram's size. While the
@@ -123,6 +125,8 @@ private:
     void SettleLayout();
     // The same for what a move changes only: the placement, not the sizes.
     void SettlePlacement();
+    // Runs a layout pass over the diagram on a scratch surface like the canvas's.
+    void Measure(void (*pass)(Surface &, const NorvaneDoc &, const DrawingTools &));
     void ContextEdit(const QString &name, bool (ContextTarget::*command)());
 
     DocumentSession &session_;

@@ -1,8 +1,8 @@
 // A small design drawn as a user draws it: entities from the entity editor, a relationship
 // dragged in Connect mode, its ends, a note and justifications from their editors; then stored
 // and reported from the command line.
+#include "HeadlessRun.h"
 #include "ProgramFixture.h"
-#include "app/HeadlessCommand.h"
 #include "dialogs/DesignJustificationDialog.h"
 #include "dialogs/EntityDialog.h"
 #include "dialogs/LabelDialog.h"
@@ -165,12 +165,7 @@ TEST_F(EditorsInProgram, ADesignDrawnWithTheMouseAndTheEditorsIsStoredAndReporte
     EXPECT_EQ(loaded->FindLabel(loaded->JustificationLabelId())->Text(),
               "1\tEvery order has one customer.\r\n2\tA customer may not order.\r\n");
 
-    const auto run = [&](const char *option) {
-        ::testing::internal::CaptureStdout();
-        const int status
-            = HeadlessCommand::Run({QStringLiteral("norvane"), QLatin1String(option), path});
-        return std::make_pair(status, ::testing::internal::GetCapturedStdout());
-    };
+    const auto run = [&](const char *option) { return RunHeadless(option, path); };
     // Both ends are specified and both entities take part: only the keys are missing.
     const auto [checkStatus, checks] = run("--check");
     EXPECT_EQ(checkStatus, HeadlessCommand::FindingsReported);

@@ -1,9 +1,10 @@
 // The editors as the program opens them: from the Insert commands and by double clicks, and a
 // small design made with nothing but the editors, stored and checked.
 #include "ClickControl.h"
+#include "HeadlessRun.h"
 #include "ModelFixture.h"
+#include "Screenshot.h"
 #include "app/ChildFrame.h"
-#include "app/HeadlessCommand.h"
 #include "app/MainFrame.h"
 #include "dialogs/AttributeDialog.h"
 #include "dialogs/EntityDialog.h"
@@ -33,16 +34,6 @@
 
 namespace norvane::test {
 namespace {
-
-// Screenshots for a person to look at, when NORVANE_SCREENSHOT_DIR names a folder.
-void SaveScreenshot(QWidget &widget, const char *name)
-{
-    const QString dir = qEnvironmentVariable("NORVANE_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    EXPECT_TRUE(widget.grab().save(dir + QLatin1Char('/') + QLatin1String(name)));
-}
 
 template<typename Control = QWidget>
 Control &Get(const QWidget &dialog, const char *name)
@@ -225,12 +216,7 @@ TEST_F(EditorsInProgramTest, ADesignMadeOnlyWithTheEditorsIsStoredAndChecked)
             EXPECT_TRUE(a == b || a->Position() != b->Position()) << a->Name() << b->Name();
     }
 
-    const auto run = [&](const char *option) {
-        ::testing::internal::CaptureStdout();
-        const int status
-            = HeadlessCommand::Run({QStringLiteral("norvane"), QLatin1String(option), path});
-        return std::make_pair(status, ::testing::internal::GetCapturedStdout());
-    };
+    const auto run = [&](const char *option) { return RunHeadless(option, path); };
     // The checker finds what the design lacks, and nothing about the keys the editors set.
     const auto [checkStatus, checks] = run("--check");
     EXPECT_EQ(checkStatus, HeadlessCommand::FindingsReported);

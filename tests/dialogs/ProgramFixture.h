@@ -1,22 +1,11 @@
 #pragma once
 
 #include "EditorFixture.h"
+#include "Screenshot.h"
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
 
-#include <QDir>
-
 namespace norvane::test {
-
-// Screenshots for a person to look at, when NORVANE_SCREENSHOT_DIR names a folder.
-inline void SaveScreenshot(QWidget &widget, const char *name)
-{
-    const QString dir = qEnvironmentVariable("NORVANE_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    EXPECT_TRUE(widget.grab().save(dir + QLatin1Char('/') + QLatin1String(name)));
-}
 
 inline void Click(const QWidget &dialog, const char *name)
 {

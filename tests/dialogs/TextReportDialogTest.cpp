@@ -2,6 +2,7 @@
 #include "dialogs/TextReportDialog.h"
 #include "AppFixture.h"
 #include "DiagramBuilder.h"
+#include "Screenshot.h"
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
 #include "app/NorvaneApp.h"
@@ -51,16 +52,6 @@ QString Marked(const QTextEdit &edit)
         lines << line;
     }
     return lines.join(QLatin1Char('\n'));
-}
-
-// Screenshots for a person to look at, when NORVANE_SCREENSHOT_DIR names a folder.
-void SaveScreenshot(QWidget &widget, const char *name)
-{
-    const QString dir = qEnvironmentVariable("NORVANE_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    EXPECT_TRUE(widget.grab().save(dir + QLatin1Char('/') + QLatin1String(name)));
 }
 
 class TextReportDialogTest : public AppFixture

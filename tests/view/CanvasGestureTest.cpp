@@ -3,6 +3,7 @@
 #include "EndNotation.h"
 #include "ModelFixture.h"
 #include "RecordingSurface.h"
+#include "Screenshot.h"
 #include "TestLayout.h"
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
@@ -28,16 +29,6 @@
 
 namespace norvane::test {
 namespace {
-
-// Screenshots for a person to look at, when NORVANE_SCREENSHOT_DIR names a folder.
-void SaveScreenshot(const QPixmap &shot, const char *name)
-{
-    const QString dir = qEnvironmentVariable("NORVANE_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    EXPECT_TRUE(shot.save(dir + QLatin1Char('/') + QLatin1String(name)));
-}
 
 class CanvasGestureTest : public ModelFixture
 {

@@ -1,6 +1,7 @@
 // Connect mode on the canvas, driven by real mouse and key events.
 #include "DiagramBuilder.h"
 #include "ModelFixture.h"
+#include "Screenshot.h"
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
 #include "app/NorvaneApp.h"
@@ -24,16 +25,6 @@
 
 namespace norvane::test {
 namespace {
-
-// Screenshots for a person to look at, when NORVANE_SCREENSHOT_DIR names a folder.
-void SaveShot(const QPixmap &shot, const char *name)
-{
-    const QString dir = qEnvironmentVariable("NORVANE_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    EXPECT_TRUE(shot.save(dir + QLatin1Char('/') + QLatin1String(name)));
-}
 
 QPoint At(Point p)
 {
@@ -130,7 +121,7 @@ TEST_F(ConnectGestureTest, DragFromEntityToEntityMakesARelationshipUndoneInOneSt
     Drag(Canvas(), from, to, [&] {
         QTest::qWait(50);
         const QPixmap shot = view.grab();
-        SaveShot(shot, "connect-line.png");
+        SaveScreenshot(shot, "connect-line.png");
         // The red line runs from the press to the pointer, here between the two boxes.
         const QPoint between = Canvas()->mapTo(&view, QPoint(200, from.y()));
         EXPECT_EQ(shot.toImage().pixelColor(between), QColor(Qt::red));
@@ -149,7 +140,7 @@ TEST_F(ConnectGestureTest, DragFromEntityToEntityMakesARelationshipUndoneInOneSt
 
     // Once drawn, each end meets the side of its box that faces the name.
     WaitForSettledFrame();
-    SaveShot(view.grab(), "connected.png");
+    SaveScreenshot(view.grab(), "connected.png");
     EXPECT_EQ(static_cast<AttachSide>(made->End1().side), AttachSide::Right);
     EXPECT_EQ(made->End1().attachX, A().X() + EntityWidth + 15);
     EXPECT_EQ(static_cast<AttachSide>(made->End2().side), AttachSide::Left);
@@ -344,7 +335,7 @@ TEST_F(ModeCommandTest, ShiftCAndShiftSSwitchEveryCanvasAndTheToolbarShowsTheMod
     NorvaneView &shown = children[1]->View();
     const int frames = shown.PresentedFrames();
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown.PresentedFrames() > frames; }));
-    SaveShot(frame.grab(), "connect-mode-window.png");
+    SaveScreenshot(frame.grab(), "connect-mode-window.png");
 
     // Back in Select mode the same drag moves the entity and connects nothing.
     QTest::keyClick(&children[1]->View(), Qt::Key_S, Qt::ShiftModifier);
